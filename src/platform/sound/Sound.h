@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Scheduler.h"
+
 #include <QByteArray>
 
 namespace tamo {
@@ -12,6 +14,12 @@ struct Sound {
     int channelCount = 0;
 
     qsizetype sizeInBytes() const { return samples.size(); }
+    qsizetype bytesPerFrame() const { return channelCount * qsizetype{sizeof(qint16)}; }
+    /// Always a whole number of frames.
+    qint64 bytesIn(Milliseconds duration) const
+    {
+        return duration.count() * sampleRate / 1000 * bytesPerFrame();
+    }
 };
 
 } // namespace tamo
