@@ -1,0 +1,66 @@
+#include "platform/downloads/DownloadManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tamo {
+
+DownloadManager::DownloadManager(HttpClient& http, PathResolver paths)
+    : m_fetcher(http, std::move(paths))
+{
+}
+
+Loader* DownloadManager::findLoader(const QString& name)
+{
+    return const_cast<Loader*>(std::as_const(*this).findLoader(name));
+}
+
+const Loader* DownloadManager::findLoader(const QString& name) const
+{
+    const auto found = m_loaders.find(name);
+    return found == m_loaders.end() ? nullptr : &found->second;
+}
+
+Loader& DownloadManager::loader(const QString& name)
+{
+    return m_loaders.try_emplace(name, *this, name).first->second;
+}
+
+QString DownloadManager::getCacheURL(const QString& path) const
+{
+    return m_versionString.isEmpty() ? path : path + CACHE_QUERY + m_versionString;
+}
+
+void DownloadManager::setUrgency(Loader& loader, Loader::Urgency urgency)
+{
+    if (urgency == Loader::Urgency::HighPriority)
+        m_urgent = &loader;
+    else if (m_urgent == &loader)
+        m_urgent = nullptr;
+}
+
+void DownloadManager::run(Loader& loader)
+{
+    if (std::ranges::find(m_running, &loader) == m_running.end())
+        m_running.push_back(&loader);
+    fillConnections();
+}
+
+bool DownloadManager::stop(Loader& loader)
+{
+    if (std::erase(m_running, &loader) == 0)
+        return false;
+    setUrgency(loader, Loader::Urgency::Normal);
+    fillConnections();
+    return true;
+}
+
+void DownloadManager::fillConnections()
+{
+    for (Loader* loader : m_running) {
+        if (!m_urgent || loader == m_urgent)
+            loader->fillConnections();
+    }
+}
+
+} // namespace tamo
