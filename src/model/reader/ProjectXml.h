@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QByteArray>
+
+#include <pugixml.hpp>
+
+#include <memory>
+
+namespace tamo {
+
+/// The parsed text of a project file. Entities are not expanded and nothing outside the text is read.
+class ProjectXml {
+public:
+    /// Deeper nesting makes a project unreadable, so whoever walks this document or its tree may recurse.
+    static constexpr int MAX_DEPTH = 500;
+
+    /// The error says what is wrong with the text and where.
+    static Result<std::shared_ptr<const ProjectXml>> parse(const QByteArray& text);
+
+    /// The document element.
+    pugi::xml_node root() const { return m_document.document_element(); }
+
+private:
+    pugi::xml_document m_document;
+};
+
+} // namespace tamo
