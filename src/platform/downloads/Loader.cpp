@@ -36,8 +36,9 @@ void Loader::add(LoadingItem item)
 {
     if (item.kind == LoadingItem::Kind::Video)
         item.status = Status::Loaded;
-    const auto before = std::find_if(m_entries.rbegin(), m_entries.rend(),
-                                     [&](const Entry& entry) { return entry.item.priority >= item.priority; });
+    const auto before = std::find_if(m_entries.rbegin(), m_entries.rend(), [&](const Entry& entry) {
+        return entry.item.priority >= item.priority;
+    });
     m_entries.insert(before.base(), {std::move(item)});
     if (isRunning())
         m_manager.run(*this);
