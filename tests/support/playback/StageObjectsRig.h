@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/MediaLibrary.h"
+#include "platform/downloads/DownloadManager.h"
+#include "playback/objects/PreviewObjectFactory.h"
+#include "support/platform/FakeDecoder.h"
+#include "support/platform/FakeHttpClient.h"
+#include "support/platform/FakeSoundOutput.h"
+
+namespace tamo {
+
+/// A factory of stage objects over fakes. No step has a loader until the test makes one, so the objects ask
+/// the fake network for their files.
+struct StageObjectsRig {
+    explicit StageObjectsRig(Scheduler& scheduler)
+        : http(scheduler)
+        , pictureDecoder(scheduler)
+        , soundDecoder(scheduler)
+    {
+    }
+
+    FakeHttpClient http;
+    FakePictureDecoder pictureDecoder;
+    FakeSoundDecoder soundDecoder;
+    FakeSoundOutput soundOutput;
+    DownloadManager downloads{http, PathResolver("/program")};
+    MediaLibrary library{downloads, pictureDecoder, soundDecoder};
+    PreviewObjectFactory factory{library, soundOutput};
+};
+
+} // namespace tamo
