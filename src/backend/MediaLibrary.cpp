@@ -1,6 +1,6 @@
 #include "backend/MediaLibrary.h"
 
-#include "model/structure/StepVO.h"
+#include "model/structure/InstructionVO.h"
 #include "platform/downloads/DownloadManager.h"
 
 #include <utility>
@@ -11,7 +11,7 @@ namespace {
 
 const Loader* findStepLoader(const DownloadManager& downloads, const InstructionVO* instruction)
 {
-    const StepVO* const step = instruction ? instruction->step() : nullptr;
+    const CommonStructureElement* const step = instruction ? instruction->parent() : nullptr;
     return step ? downloads.findLoader(QString::number(step->id())) : nullptr;
 }
 
