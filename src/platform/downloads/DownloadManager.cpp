@@ -46,13 +46,11 @@ void DownloadManager::run(Loader& loader)
     fillConnections();
 }
 
-bool DownloadManager::stop(Loader& loader)
+void DownloadManager::stop(Loader& loader)
 {
-    if (std::erase(m_running, &loader) == 0)
-        return false;
+    std::erase(m_running, &loader);
     setUrgency(loader, Loader::Urgency::Normal);
     fillConnections();
-    return true;
 }
 
 void DownloadManager::fillConnections()

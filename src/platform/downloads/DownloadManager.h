@@ -44,8 +44,7 @@ private:
 
     void setUrgency(Loader& loader, Loader::Urgency urgency);
     void run(Loader& loader);
-    /// Tells whether the loader was running.
-    bool stop(Loader& loader);
+    void stop(Loader& loader);
     void fillConnections();
 
     Fetcher m_fetcher;

@@ -56,6 +56,14 @@ Fetcher::Fetcher(HttpClient& http, PathResolver paths)
 {
 }
 
+QString Fetcher::displayNameOf(const QString& path) const
+{
+    const QUrl address = urlOf(path);
+    if (address.isLocalFile())
+        return address.toLocalFile();
+    return address.isValid() ? address.toDisplayString() : QStringLiteral("an invalid address");
+}
+
 Subscription Fetcher::fetch(const QString& path, ResultHandler onResult, int maxTries,
                             ProgressHandler onProgress) const
 {

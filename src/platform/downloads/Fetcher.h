@@ -21,6 +21,8 @@ public:
     Fetcher(HttpClient& http, PathResolver paths);
 
     QUrl urlOf(const QString& path) const { return m_paths.toUrl(path); }
+    /// Names the file in a message: where it really lies, without a password that its address may hold.
+    QString displayNameOf(const QString& path) const;
 
     /// No handler is called inside this call. The error is that of the last try.
     Subscription fetch(const QString& path, ResultHandler onResult, int maxTries = DEFAULT_MAX_TRIES,

@@ -40,8 +40,11 @@ void Loader::add(LoadingItem item)
         return entry.item.priority >= item.priority;
     });
     m_entries.insert(before.base(), {std::move(item)});
-    if (isRunning())
+    m_isFinished = false;
+    if (m_isStarted) {
         m_manager.run(*this);
+        updateIsFinished();
+    }
 }
 
 const LoadingItem* Loader::getItem(QStringView id) const
@@ -54,15 +57,17 @@ const LoadingItem* Loader::getItem(QStringView id) const
 void Loader::removeFailedItems()
 {
     if (m_entries.remove_if(hasStatus(Status::Failed)) > 0)
-        completeIfFinished();
+        updateIsFinished();
 }
 
 void Loader::start(Urgency urgency)
 {
     m_isStarted = true;
+    if (m_isFinished)
+        return;
     m_manager.setUrgency(*this, urgency);
     m_manager.run(*this);
-    completeIfFinished();
+    updateIsFinished();
 }
 
 void Loader::pauseAll()
@@ -83,11 +88,6 @@ void Loader::pauseAllExceptItemsInLoader(const Loader* other)
     // No item belongs to two loaders.
     if (other != this)
         pauseAll();
-}
-
-bool Loader::isFinished() const
-{
-    return std::ranges::all_of(m_entries, hasStatus(Status::Loaded));
 }
 
 double Loader::loadedFraction() const
@@ -141,13 +141,16 @@ void Loader::onResult(Entry& entry, const Result<QByteArray>& result)
     }
     emit m_manager.progressed(*this);
     emit m_manager.itemLoaded(*this, item);
-    completeIfFinished();
+    updateIsFinished();
 }
 
-void Loader::completeIfFinished()
+void Loader::updateIsFinished()
 {
-    if (isFinished() && m_manager.stop(*this))
-        emit m_manager.completed(*this);
+    if (m_isFinished || !std::ranges::all_of(m_entries, hasStatus(Status::Loaded)))
+        return;
+    m_isFinished = true;
+    m_manager.stop(*this);
+    emit m_manager.completed(*this);
 }
 
 } // namespace tamo

@@ -40,9 +40,9 @@ public:
     void pauseAll();
     void pauseAllExceptItemsInLoader(const Loader* other);
 
-    bool isRunning() const { return m_isStarted && !isFinished(); }
-    /// Whether every item counts as loaded, which is so from the start for one that holds only videos.
-    bool isFinished() const;
+    bool isRunning() const { return m_isStarted && !m_isFinished; }
+    /// It has completed, and nothing has been added since.
+    bool isFinished() const { return m_isFinished; }
     /// From 0 to 1, with every item weighing the same.
     double loadedFraction() const;
 
@@ -59,13 +59,14 @@ private:
     void load(Entry& entry);
     void onProgress(Entry& entry, const HttpProgress& progress);
     void onResult(Entry& entry, const Result<QByteArray>& result);
-    void completeIfFinished();
+    void updateIsFinished();
 
     DownloadManager& m_manager;
     QString m_name;
     /// In the order of loading. A list, since a running fetch refers to its entry.
     std::list<Entry> m_entries;
     bool m_isStarted = false;
+    bool m_isFinished = false;
 };
 
 } // namespace tamo

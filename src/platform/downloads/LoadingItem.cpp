@@ -8,8 +8,8 @@ namespace tamo {
 namespace {
 
 constexpr QStringView PICTURE_EXTENSIONS[] = {u"png", u"jpg", u"jpeg", u"gif", u"bmp"};
-constexpr QStringView VIDEO_EXTENSIONS[] = {u"mp4", u"flv", u"f4v",  u"f4p", u"m4v",
-                                            u"mov", u"3gp", u"webm", u"mkv"};
+constexpr QStringView VIDEO_EXTENSIONS[] = {u"mp4", u"flv",  u"f4v", u"f4p", u"m4v", u"mov",
+                                            u"3gp", u"webm", u"mkv", u"avi", u"ogv"};
 
 bool isAmong(QStringView extension, std::span<const QStringView> extensions)
 {

@@ -2,9 +2,7 @@
 
 #include "support/core/ManualScheduler.h"
 #include "support/platform/FakeHttpClient.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "support/platform/MediaBytes.h"
 
 #include <gmock/gmock.h>
 
@@ -84,18 +82,15 @@ TEST_F(DownloadManagerTest, TriesAnItemThreeTimesAndCompletesOnceTheFailedAreRem
 
 TEST_F(DownloadManagerTest, FailsAPictureThatIsNone)
 {
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QBuffer picture;
-    image.save(&picture, "PNG");
+    const QByteArray picture = pictureBytes({2, 2});
     Loader& loader = loaderOf("7", {"good.png", "bad.png"});
     loader.start();
 
-    http.last("good").respond(picture.data());
+    http.last("good").respond(picture);
     http.last("bad").respond("<html>Please log in</html>");
 
     EXPECT_THAT(notices, ElementsAre("bad.png failed"));
-    EXPECT_EQ(loader.getItem(u"good.png")->content, picture.data());
+    EXPECT_EQ(loader.getItem(u"good.png")->content, picture);
 }
 
 TEST_F(DownloadManagerTest, APauseAbortsWhatLoadsAndAStartFetchesOnlyWhatIsMissing)
