@@ -1,0 +1,50 @@
+#include "views/controls/EmbeddedFonts.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+using namespace Qt::StringLiterals;
+
+namespace tamo::EmbeddedFonts {
+
+namespace {
+
+void nameFamilies()
+{
+    // Each family is followed by those that have the letters it lacks.
+    const QString quicksand = u"Quicksand"_s;
+    const QString hebrew = u"Noto Sans Hebrew"_s;
+    const QString sans = u"Liberation Sans"_s;
+    QFont::insertSubstitutions(u"quicksandFont"_s, {quicksand, hebrew, sans});
+    QFont::insertSubstitutions(u"hebrewFont"_s, {hebrew, sans});
+    QFont::insertSubstitutions(u"myFont"_s, {sans, hebrew});
+}
+
+} // namespace
+
+void load(const std::function<void(qint64, qint64)>& onProgress)
+{
+    const QFileInfoList files = QDir(u":/fonts"_s).entryInfoList(QDir::Files, QDir::Name | QDir::Reversed);
+    qint64 bytesTotal = 0;
+    for (const QFileInfo& file : files)
+        bytesTotal += file.size();
+
+    nameFamilies();
+    qint64 bytesLoaded = 0;
+    for (const QFileInfo& file : files) {
+        QFontDatabase::addApplicationFont(file.filePath());
+        bytesLoaded += file.size();
+        if (onProgress)
+            onProgress(bytesLoaded, bytesTotal);
+    }
+}
+
+QString familyFor(const QString& requested)
+{
+    const bool isEmbedded = requested == "quicksandFont"_L1 || requested == "hebrewFont"_L1;
+    const bool isInstalled = requested != "Arial"_L1 && QFontDatabase::hasFamily(requested);
+    return isEmbedded || isInstalled ? requested : u"myFont"_s;
+}
+
+} // namespace tamo::EmbeddedFonts
