@@ -6,7 +6,7 @@
 
 namespace tamo {
 
-class IStructureElement;
+class CommonStructureElement;
 
 /// The kind of a response. Tiles, crumbs, rows of a group list and all other responses have none.
 enum class ButtonEventType { NONE, NEXT_STEP, NEXT_SECTION, SKIP_TO, RETURN_TO, CONTINUE };
@@ -35,7 +35,7 @@ namespace ResponsePMEvent {
 
 struct Response {
     /// The target, if there is one.
-    IStructureElement* element = nullptr;
+    CommonStructureElement* element = nullptr;
     ButtonEventType typeButton = ButtonEventType::NONE;
 };
 
