@@ -27,7 +27,7 @@ namespace tamo {
 
 class Device;
 class EventBus;
-class OutlineBuilder;
+class OutlineTree;
 class ProjectXml;
 class Scheduler;
 
@@ -78,7 +78,7 @@ public:
 
     /// In the order of the file.
     const std::vector<int>& stepIds() const { return m_project->stepIds; }
-    /// The steps that those ids name.
+    /// The steps that those ids name, each once.
     const std::vector<StepVO*>& steps() const { return m_project->steps; }
     /// The start screen, or -1 in a guide without steps.
     int getFirstStepId() const { return m_project->firstStepId(); }
@@ -92,7 +92,7 @@ public:
     /// Gives each element named by a child <progress id status> its status.
     void setUserProgress(const pugi::xml_node& progress);
 
-    const OutlineStep::List& outlineStepList() const { return m_outlineStepList; }
+    const OutlineStep::List& outlineStepList() const;
     /// Whether the node's row shows a check mark.
     bool isOutlineStepVerified(const OutlineStep& node) const;
 
@@ -193,8 +193,7 @@ private:
 
     QString m_projectDirectory;
     std::unique_ptr<Project> m_project;
-    std::unique_ptr<OutlineBuilder> m_outlineBuilder;
-    OutlineStep::List m_outlineStepList;
+    std::unique_ptr<OutlineTree> m_outline;
     std::vector<std::unique_ptr<SystemStepVO>> m_systemSteps;
     bool m_hebrewMode = false;
     bool m_quizMode = false;

@@ -25,9 +25,6 @@ public:
     StepVO* step() const { return m_step; }
     void setStep(StepVO& step) { m_step = &step; }
 
-protected:
-    static QString orDefaultNote(const QString& note);
-
 private:
     QString m_note;
     StepVO* m_step = nullptr;

@@ -3,13 +3,12 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace tamo {
 
 class CommonZoneVO;
-class OutlineBuilder;
+class OutlineTree;
 
 enum class OutlineStepType {
     /// A step that stands directly in a chapter.
@@ -41,7 +40,7 @@ class OutlineStep {
 public:
     using List = std::vector<std::unique_ptr<OutlineStep>>;
 
-    /// Made by anyone but the outline's builder, it is a leaf without a parent.
+    /// Made by anyone but the outline tree, it is a leaf without a parent.
     OutlineStep(OutlineStepType stepType, int stepId, QString label);
     OutlineStep(const OutlineStep&) = delete;
     OutlineStep& operator=(const OutlineStep&) = delete;
@@ -53,7 +52,7 @@ public:
     virtual QString label() const { return m_label; }
 
     /// Null on the first level.
-    OutlineStep* parentOutlineStep() const { return m_parent; }
+    const OutlineStep* parentOutlineStep() const { return m_parent; }
     const List& childList() const;
 
     bool isHome() const { return m_stepType == OutlineStepType::STEP; }
@@ -67,18 +66,19 @@ protected:
     void shareOrigin(OutlineStep& copy) const;
 
 private:
-    friend class OutlineBuilder;
+    friend class OutlineTree;
 
     OutlineStepType m_stepType;
     int m_stepId;
     QString m_label;
     bool m_isReturn = false;
-    OutlineStep* m_parent = nullptr;
+    const OutlineStep* m_parent = nullptr;
     /// For a choice or topic, the zone that offers it.
     const CommonZoneVO* m_offeringZone = nullptr;
     /// Set where the children are made on first use.
-    const OutlineBuilder* m_builder = nullptr;
-    mutable std::optional<List> m_children;
+    const OutlineTree* m_tree = nullptr;
+    mutable bool m_hasMadeChildren = false;
+    mutable List m_children;
 };
 
 /// A choice: the class of every CHOOSE and MORE_CHOOSE node.
