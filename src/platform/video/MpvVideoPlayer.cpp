@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QThreadPool>
 
+#include <utility>
+
 namespace tamo {
 
 namespace {
@@ -18,22 +20,21 @@ constexpr Milliseconds SEEK_PATIENCE{150};
 
 } // namespace
 
-MpvVideoPlayer::MpvVideoPlayer(Scheduler& scheduler, HttpClient& http, QThreadPool& workers)
+MpvVideoPlayer::MpvVideoPlayer(Scheduler& scheduler, HttpClient& http, QThreadPool& workers,
+                               std::stop_token shutdown)
     : m_http(http)
     , m_workers(workers)
     , m_download(std::make_shared<DownloadBuffer>())
     , m_channel(std::make_shared<MpvChannel>(
           [this] { QMetaObject::invokeMethod(this, &MpvVideoPlayer::takeStatus, Qt::QueuedConnection); }))
     , m_seekPatience(scheduler, SEEK_PATIENCE, [this] { updateStarved(); })
+    , m_onShutdown(std::move(shutdown), [this] { dismissWorker(); })
 {
 }
 
 MpvVideoPlayer::~MpvVideoPlayer()
 {
-    m_download->abort();
-    // The worker is still at work, so it is the one that frees the bytes.
-    m_download.reset();
-    m_channel->close();
+    dismissWorker();
 }
 
 void MpvVideoPlayer::open()
@@ -118,10 +119,15 @@ void MpvVideoPlayer::updateStarved()
 void MpvVideoPlayer::fail(const QString& reason)
 {
     qCInfo(lcVideo) << "Cannot play" << source().toDisplayString() << ":" << reason;
-    m_request.cancel();
-    m_download->abort();
-    m_channel->close();
+    dismissWorker();
     reportError();
+}
+
+void MpvVideoPlayer::dismissWorker()
+{
+    m_request.cancel();
+    m_channel->close();
+    m_download->abort();
 }
 
 } // namespace tamo

@@ -5,7 +5,9 @@
 #include "platform/video/MpvChannel.h"
 #include "platform/video/VideoPlayer.h"
 
+#include <functional>
 #include <memory>
+#include <stop_token>
 
 class QThreadPool;
 
@@ -18,7 +20,8 @@ class HttpClient;
 /// mpv's own neither counts the bytes nor tells a dropped connection from the end of the video.
 class MpvVideoPlayer final : public VideoPlayer {
 public:
-    MpvVideoPlayer(Scheduler& scheduler, HttpClient& http, QThreadPool& workers);
+    /// The token dismisses the worker early, for a pool that goes before the player does.
+    MpvVideoPlayer(Scheduler& scheduler, HttpClient& http, QThreadPool& workers, std::stop_token shutdown);
     ~MpvVideoPlayer() override;
 
 private:
@@ -31,6 +34,7 @@ private:
     void updateStarved();
     bool isSeeking() const { return m_status.seekNumber != m_wishes.seekNumber; }
     void fail(const QString& reason);
+    void dismissWorker();
 
     HttpClient& m_http;
     QThreadPool& m_workers;
@@ -39,6 +43,7 @@ private:
     MpvWishes m_wishes;
     MpvStatus m_status;
     Timer m_seekPatience;
+    std::stop_callback<std::function<void()>> m_onShutdown;
     Subscription m_request;
 };
 

@@ -27,7 +27,7 @@ MpvVideoPlayerMaker::MpvVideoPlayerMaker(Scheduler& scheduler, HttpClient& http)
 
 std::unique_ptr<VideoPlayer> MpvVideoPlayerMaker::makePlayer()
 {
-    return std::make_unique<MpvVideoPlayer>(m_scheduler, m_http, m_workers);
+    return std::make_unique<MpvVideoPlayer>(m_scheduler, m_http, m_workers, m_shutdown.get_token());
 }
 
 } // namespace tamo

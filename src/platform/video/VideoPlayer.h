@@ -113,7 +113,7 @@ class VideoPlayerMaker {
 public:
     virtual ~VideoPlayerMaker() = default;
 
-    /// Neither this nor destroying the player keeps the caller waiting. The maker outlives its players.
+    /// Neither this nor destroying the player keeps the caller waiting.
     virtual std::unique_ptr<VideoPlayer> makePlayer() = 0;
 };
 

@@ -198,6 +198,11 @@ TEST_F(MpvVideoPlayerTest, FailsOnAnythingButAVideoAndOpensNothingElse)
 TEST_F(MpvVideoPlayerTest, LetsItsWorkerGoAtAnyMoment)
 {
     // The maker waits for the workers, so one that is stuck keeps the test from ending.
+    {
+        MpvVideoPlayerMaker shortLived(scheduler, http);
+        player = shortLived.makePlayer();
+        player->setSource(TimedVideos::url("h264.mp4"));
+    }
     open(TimedVideos::url("h264.mp4"));
     server.serve("/silent.mp4", {.stallAfter = -1});
     open(server.url("/silent.mp4"));
