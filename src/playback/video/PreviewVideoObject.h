@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Timer.h"
+#include "playback/objects/PauseEffects.h"
+#include "playback/objects/PreviewMediaObject.h"
+#include "playback/objects/PreviewObjectFactory.h"
+#include "playback/video/TamoVideoDisplay.h"
+
+namespace tamo {
+
+class PlaybackPM;
+struct VideoContext;
+
+/// A video on the stage. It starts, pauses and positions its display so that the picture follows the step
+/// clock, but leaves alone a video that is held until the end of the step.
+class PreviewVideoObject final : public PreviewMediaObject {
+    Q_OBJECT
+    /// Its picture is drawn at `mediaSize`.
+    Q_PROPERTY(tamo::TamoVideoDisplay* tamoVideo READ tamoVideo CONSTANT)
+
+public:
+    PreviewVideoObject(const MediaObjectVO& media, VideoContext& context);
+    /// For PreviewObjectFactory::setVideoMaker().
+    static PreviewObjectFactory::VideoMaker maker(VideoContext& context);
+
+    TamoVideoDisplay* tamoVideo() { return &m_tamoVideo; }
+
+    bool isVideo() const override { return true; }
+    int maxSeekTime() const override { return m_tamoVideo.maxSeekTime(); }
+    bool isAwaitingStartup() const override { return m_tamoVideo.holdsUpClock(); }
+
+private:
+    void addedToStage() override { m_tamoVideo.addToScreen(); }
+    void removedFromStage() override { m_tamoVideo.removeFromScreen(); }
+    void changeCurrentTime() override;
+    void changeSeek() override;
+    void changePlay() override;
+
+    void onVideoReady();
+    void playVideo();
+    void pauseVideo();
+    void correctDrift();
+    int seek() const { return m_pauses.seek(currentTime()); }
+
+    const PlaybackPM& m_playbackModel;
+    PauseEffects m_pauses;
+    TamoVideoDisplay m_tamoVideo;
+    /// The video is ready, and is not a held one.
+    bool m_followsClock = false;
+    Timer m_pauseRetry;
+};
+
+} // namespace tamo

@@ -1,0 +1,146 @@
+#include "playback/video/VideoControls.h"
+
+#include "core/Assign.h"
+#include "platform/device/ClickGate.h"
+#include "platform/device/Device.h"
+#include "platform/video/VideoPlayer.h"
+#include "playback/PlaybackPM.h"
+#include "playback/video/VideoContext.h"
+
+namespace tamo {
+
+namespace {
+
+QString timeText(Milliseconds time)
+{
+    const std::chrono::hh_mm_ss parts(time);
+    const auto twoDigits = [](auto part) { return QString::number(part.count()).rightJustified(2, u'0'); };
+    const QString upToMinutes =
+        parts.hours().count() > 0 ? QString::number(parts.hours().count()) + u':' + twoDigits(parts.minutes())
+                                  : QString::number(parts.minutes().count());
+    return upToMinutes + u':' + twoDigits(parts.seconds());
+}
+
+} // namespace
+
+VideoControls::VideoControls(VideoPlayer& player, const VideoContext& context)
+    : m_player(player)
+    , m_context(context)
+    , m_hideTimer(context.scheduler, HIDE_DELAY, [this] { setVisible(false); })
+{
+    connect(&player, &VideoPlayer::stateChanged, this, &VideoControls::playingChanged);
+    connect(&player, &VideoPlayer::positionChanged, this, &VideoControls::positionChanged);
+    connect(&player, &VideoPlayer::loadProgressed, this, &VideoControls::loadedFractionChanged);
+    connect(&player, &VideoPlayer::volumeChanged, this, &VideoControls::volumeChanged);
+}
+
+bool VideoControls::isPlaying() const
+{
+    return m_player.isRunning();
+}
+
+double VideoControls::playedFraction() const
+{
+    const std::chrono::duration<double> duration = m_player.duration();
+    return duration.count() > 0 ? m_player.position() / duration : 0;
+}
+
+double VideoControls::loadedFraction() const
+{
+    return m_player.loadedFraction();
+}
+
+QString VideoControls::currentTimeText() const
+{
+    return timeText(m_player.position());
+}
+
+QString VideoControls::durationText() const
+{
+    return timeText(m_player.duration());
+}
+
+double VideoControls::volume() const
+{
+    return m_player.volume();
+}
+
+void VideoControls::hide()
+{
+    if (!m_draggingThumb)
+        setVisible(false);
+}
+
+void VideoControls::pressPicture()
+{
+    if (!m_context.device.hasTouch() || !m_context.clickGate.IsValidClick())
+        return;
+    if (!m_context.playbackModel.hasReachedEndOfStep())
+        return;
+    setVisible(!m_isVisible);
+    if (m_isVisible)
+        m_hideTimer.restart();
+}
+
+void VideoControls::pressControls()
+{
+    // The controls take every press, but it counts as the last click all the same.
+    m_context.clickGate.IsValidClick();
+}
+
+void VideoControls::setHovered(bool isHovered)
+{
+    if (m_context.device.hasTouch())
+        return;
+    const bool isAtEndOfStep = m_context.playbackModel.hasReachedEndOfStep();
+    m_hideTimer.stop();
+    if (isHovered)
+        setVisible(isAtEndOfStep);
+    else if (isAtEndOfStep)
+        m_hideTimer.start();
+}
+
+void VideoControls::togglePlaying()
+{
+    if (m_player.isRunning())
+        return m_player.pause();
+    if (m_player.isAtEnd())
+        m_player.seek(Milliseconds::zero());
+    m_player.play();
+}
+
+void VideoControls::dragThumbTo(double fraction)
+{
+    setDraggingThumb(true);
+    m_player.seek(std::chrono::round<Milliseconds>(m_player.duration() * qBound(0.0, fraction, 1.0)));
+}
+
+void VideoControls::releaseThumb()
+{
+    setDraggingThumb(false);
+}
+
+void VideoControls::setVolume(double volume)
+{
+    m_player.setVolume(volume);
+}
+
+void VideoControls::setFullScreen(bool isFullScreen)
+{
+    if (assign(m_isFullScreen, isFullScreen))
+        emit fullScreenChanged();
+}
+
+void VideoControls::setVisible(bool isVisible)
+{
+    if (assign(m_isVisible, isVisible))
+        emit visibleChanged();
+}
+
+void VideoControls::setDraggingThumb(bool isDragging)
+{
+    if (assign(m_draggingThumb, isDragging))
+        emit draggingThumbChanged();
+}
+
+} // namespace tamo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Timer.h"
+
+#include <QObject>
+#include <QString>
+
+namespace tamo {
+
+class VideoPlayer;
+struct VideoContext;
+
+/// The controls that lie over a video once its step has reached the end: play and pause, scrub bar, times,
+/// volume and full screen. They work the player directly; the step clock does not follow them.
+class VideoControls final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(double playedFraction READ playedFraction NOTIFY positionChanged)
+    Q_PROPERTY(double loadedFraction READ loadedFraction NOTIFY loadedFractionChanged)
+    Q_PROPERTY(QString currentTimeText READ currentTimeText NOTIFY positionChanged)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY positionChanged)
+    Q_PROPERTY(bool draggingThumb READ draggingThumb NOTIFY draggingThumbChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(bool fullScreen READ isFullScreen NOTIFY fullScreenChanged)
+
+public:
+    static constexpr Milliseconds HIDE_DELAY{3000};
+
+    VideoControls(VideoPlayer& player, const VideoContext& context);
+
+    bool isVisible() const { return m_isVisible; }
+    bool isPlaying() const;
+    double playedFraction() const;
+    double loadedFraction() const;
+    /// Such as "1:07". While the thumb is dragged it is the text of the data tip as well.
+    QString currentTimeText() const;
+    QString durationText() const;
+    bool draggingThumb() const { return m_draggingThumb; }
+    double volume() const;
+    bool isFullScreen() const { return m_isFullScreen; }
+
+    /// Hides the controls unless the thumb is held.
+    void hide();
+
+    /// A press on the video beside the controls.
+    Q_INVOKABLE void pressPicture();
+    /// A press anywhere on the controls, which also goes to the control under it.
+    Q_INVOKABLE void pressControls();
+    /// The pointer has entered or left the video, its controls included.
+    Q_INVOKABLE void setHovered(bool isHovered);
+
+    Q_INVOKABLE void togglePlaying();
+    /// For a press on the scrub bar and each move after it; 0 and 1 are the ends of the track.
+    Q_INVOKABLE void dragThumbTo(double fraction);
+    Q_INVOKABLE void releaseThumb();
+    /// From 0 to 1.
+    Q_INVOKABLE void setVolume(double volume);
+    Q_INVOKABLE void setFullScreen(bool isFullScreen);
+
+signals:
+    void visibleChanged();
+    void playingChanged();
+    void positionChanged();
+    void loadedFractionChanged();
+    void draggingThumbChanged();
+    void volumeChanged();
+    void fullScreenChanged();
+
+private:
+    void setVisible(bool isVisible);
+    void setDraggingThumb(bool isDragging);
+
+    VideoPlayer& m_player;
+    const VideoContext& m_context;
+    bool m_isVisible = false;
+    bool m_draggingThumb = false;
+    bool m_isFullScreen = false;
+    Timer m_hideTimer;
+};
+
+} // namespace tamo
