@@ -1,6 +1,7 @@
 #include "platform/soap/XmlElement.h"
 
 #include <iterator>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -8,14 +9,23 @@ namespace tamo {
 
 namespace {
 
-// Resolving a prefix reads the attributes of every ancestor, so these two also bound the time of reading.
+// Resolving a name reads the attributes of every ancestor and copies a namespace. Within these limits the
+// time and memory of reading a document grow only as its size does.
 constexpr int MAX_DEPTH = 64;
 constexpr int MAX_ATTRIBUTES = 128;
+constexpr std::size_t MAX_NAMESPACE_LENGTH = 1024;
+
+bool isOverlongNamespace(pugi::xml_attribute attribute)
+{
+    const std::string_view name = attribute.name();
+    return (name.starts_with("xmlns") || name == "targetNamespace")
+           && std::string_view(attribute.value()).size() > MAX_NAMESPACE_LENGTH;
+}
 
 class LimitCheck final : public pugi::xml_tree_walker {
     bool for_each(pugi::xml_node& node) override
     {
-        return depth() < MAX_DEPTH
+        return depth() < MAX_DEPTH && !node.find_attribute(isOverlongNamespace)
                && std::distance(node.attributes_begin(), node.attributes_end()) <= MAX_ATTRIBUTES;
     }
 };
@@ -28,7 +38,7 @@ Result<XmlElement> XmlElement::parse(const QByteArray& text)
     if (const auto parsed = document->load_buffer(text.constData(), text.size()); !parsed)
         return Error{"Not XML: "_L1 + QLatin1StringView(parsed.description())};
     if (LimitCheck check; !document->traverse(check))
-        return Error{u"The XML is nested too deeply or has too many attributes"_s};
+        return Error{u"The XML exceeds the limits of nesting or attributes"_s};
     return XmlElement(document, document->document_element());
 }
 
