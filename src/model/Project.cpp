@@ -54,9 +54,9 @@ UserCode Project::userCode() const
         if (form && form->step() != settledStep) {
             const auto field = std::ranges::find_if(form->fields(), &FormFieldVO::isUserCode);
             if (field != form->fields().end())
-                code = {(*field)->id(), (*field)->userCodeName(), (*field)->value()};
+                code = {(*field)->id(), (*field)->userCodeName(), (*field)->value(), true};
         } else if (choose && choose->step() != settledStep && choose->isFieldUserCode()) {
-            code = {choose->fieldId(), choose->fieldUserCodeName(), choose->fieldValue()};
+            code = {choose->fieldId(), choose->fieldUserCodeName(), choose->fieldValue(), choose->hasFieldValue()};
             settledStep = choose->step();
         }
     }

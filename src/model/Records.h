@@ -72,12 +72,11 @@ struct RatingSubmission : Submission {
 
 /// The answer that identifies the user. All is empty where the guide asks for none.
 struct UserCode {
-    /// Mails and their subjects name it, even with an empty value.
-    bool isPresent() const { return fieldId.has_value(); }
-
     std::optional<int> fieldId;
     QString name;
     QString value;
+    /// Mails and their subjects name it, even with an empty value, but not while a choice is still unmade.
+    bool isPresent = false;
 };
 
 } // namespace tamo

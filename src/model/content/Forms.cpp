@@ -76,7 +76,7 @@ QString OperatorChooseVO::title() const
 void OperatorChooseVO::resetProgress()
 {
     resetSendInfo();
-    m_fieldValue.clear();
+    m_fieldValue = QString();
 }
 
 } // namespace tamo

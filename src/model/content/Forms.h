@@ -106,7 +106,7 @@ public:
     QString title() const override;
     bool required() const override { return true; }
     bool dontSendIfEmpty() const override { return false; }
-    std::vector<FormAnswer> answers() const override { return {{fieldId(), m_fieldTitle, m_fieldValue}}; }
+    std::vector<FormAnswer> answers() const override { return {{fieldId(), m_fieldTitle, fieldValue()}}; }
     void resetProgress() override;
 
     bool isValidFormSendId() const { return sendId() && !sendId()->isEmpty(); }
@@ -114,7 +114,9 @@ public:
     int fieldId() const { return zoneId(); }
     const QString& fieldTitle() const { return m_fieldTitle; }
     /// The label of the choice that the user picked.
-    const QString& fieldValue() const { return m_fieldValue; }
+    QString fieldValue() const { return m_fieldValue.value_or(QString()); }
+    /// False until the first choice or reset.
+    bool hasFieldValue() const { return m_fieldValue.has_value(); }
     void setFieldValue(QString value) { m_fieldValue = std::move(value); }
 
     const QString& fieldUserCodeName() const { return m_fieldUserCodeName; }
@@ -122,7 +124,7 @@ public:
 
 private:
     QString m_fieldTitle;
-    QString m_fieldValue;
+    std::optional<QString> m_fieldValue;
     QString m_fieldUserCodeName;
 };
 

@@ -140,7 +140,7 @@ QString EmailCreator::greeting() const
 QString EmailCreator::sentence(const QString& deed, const UserCode& userCode) const
 {
     QString user = SOMEONE_PLACEHOLDER.in(m_language);
-    if (userCode.isPresent())
+    if (userCode.isPresent)
         user += u" [%1: %2]"_s.arg(userCode.name, html::escaped(userCode.value));
     return html::paragraph(user + u' ' + deed);
 }
@@ -169,7 +169,7 @@ QString EmailCreator::csvHead(const QList<TextPair>& labels, QStringList cells,
 
     cells.prepend(toDateText(m_now));
     cells += ANONYMOUS_PLACEHOLDER.in(m_language);
-    if (userCode.isPresent()) {
+    if (userCode.isPresent) {
         header += userCode.name + u':';
         cells += userCode.value;
     }
