@@ -56,7 +56,8 @@ UserCode Project::userCode() const
             if (field != form->fields().end())
                 code = {(*field)->id(), (*field)->userCodeName(), (*field)->value(), true};
         } else if (choose && choose->step() != settledStep && choose->isFieldUserCode()) {
-            code = {choose->fieldId(), choose->fieldUserCodeName(), choose->fieldValue(), choose->hasFieldValue()};
+            code = {choose->fieldId(), choose->fieldUserCodeName(), choose->fieldValue(),
+                    choose->hasFieldValue()};
             settledStep = choose->step();
         }
     }
