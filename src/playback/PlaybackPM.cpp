@@ -57,11 +57,12 @@ void PlaybackPM::setDataByStep(StepVO* step, Arrival arrival)
 void PlaybackPM::onAllMediaLoaded(int stepId)
 {
     auto* step = m_model.getElementById<StepVO>(stepId);
-    beginChange(step, m_goingToEndOfStep ? Arrival::AtEnd : Arrival::AtStart);
-    if (step)
-        takeLoadedStep(*step);
-    else
+    if (!step) {
         setDataByStep(nullptr);
+        return;
+    }
+    beginChange(step, m_goingToEndOfStep ? Arrival::AtEnd : Arrival::AtStart);
+    takeLoadedStep(*step);
 }
 
 void PlaybackPM::beginChange(const StepVO* step, Arrival arrival)
