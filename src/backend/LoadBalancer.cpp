@@ -1,12 +1,12 @@
 #include "backend/LoadBalancer.h"
 
 #include "backend/VideoCache.h"
+#include "model/reader/ProjectElement.h"
 #include "model/reader/ProjectXml.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,31 +14,25 @@ namespace tamo {
 
 namespace {
 
-int idOf(const pugi::xml_node& element)
+std::optional<int> nextStepIdOf(ProjectElement step)
 {
-    return element.attribute("id").as_int();
-}
-
-std::optional<int> nextStepIdOf(const pugi::xml_node& step)
-{
-    const pugi::xml_attribute id = step.attribute("nextStepId");
-    return *id.value() ? std::optional(id.as_int()) : std::nullopt;
+    return step.has("nextStepId") ? std::optional(step.integer("nextStepId")) : std::nullopt;
 }
 
 /// Empty for an element that names no file.
-std::string_view filePathOf(const pugi::xml_node& element)
+QString filePathOf(ProjectElement element)
 {
-    for (const char* name : {"filePath", "voiceFilePath", "icon"}) {
-        if (const pugi::xml_attribute path = element.attribute(name))
-            return path.value();
+    for (const char* attribute : {"filePath", "voiceFilePath", "icon"}) {
+        if (element.has(attribute))
+            return element.text(attribute);
     }
     return {};
 }
 
-void collectSteps(const pugi::xml_node& parent, std::vector<pugi::xml_node>& steps)
+void collectSteps(ProjectElement parent, std::vector<ProjectElement>& steps)
 {
-    for (const pugi::xml_node& child : parent) {
-        if (std::string_view(child.name()) == "step")
+    for (const ProjectElement child : parent.children()) {
+        if (child.isNamed("step"))
             steps.push_back(child);
         else
             collectSteps(child, steps);
@@ -68,17 +62,17 @@ LoadBalancer::LoadBalancer(DownloadManager& downloads, VideoCache& videoCache)
 
 void LoadBalancer::createBackgroundQueue(const ProjectXml& xml, const QString& projectDirectory)
 {
-    std::vector<pugi::xml_node> steps;
+    std::vector<ProjectElement> steps;
     collectSteps(xml.root(), steps);
 
     // Of two steps with one id the later counts, as it does in the model.
     std::unordered_map<int, pugi::xml_node> stepsById;
-    for (const pugi::xml_node& step : steps)
-        stepsById[idOf(step)] = step;
+    for (const ProjectElement step : steps)
+        stepsById[step.id()] = step.node();
 
-    for (const pugi::xml_node& step : steps) {
-        const int id = idOf(step);
-        if (stepsById.at(id) != step)
+    for (const ProjectElement step : steps) {
+        const int id = step.id();
+        if (stepsById.at(id) != step.node())
             continue;
         Loader& loader = m_downloads.loader(QString::number(id));
         addItems(loader, step, projectDirectory);
@@ -87,15 +81,15 @@ void LoadBalancer::createBackgroundQueue(const ProjectXml& xml, const QString& p
     }
 }
 
-void LoadBalancer::addItems(Loader& loader, const pugi::xml_node& parent, const QString& projectDirectory)
+void LoadBalancer::addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory)
 {
-    for (const pugi::xml_node& element : parent) {
-        if (const std::string_view file = filePathOf(element); !file.empty()) {
-            const QString path = projectDirectory + QString::fromUtf8(file);
+    for (const ProjectElement element : parent.children()) {
+        if (const QString file = filePathOf(element); !file.isEmpty()) {
+            const QString path = projectDirectory + file;
             const LoadingItem::Kind kind = LoadingItem::guessKind(path);
             if (kind == LoadingItem::Kind::Video)
-                m_videoCache.getStreamingItem(idOf(element), m_downloads.fetcher().urlOf(path));
-            loader.add({.id = QString::number(idOf(element)), .path = path, .kind = kind});
+                m_videoCache.getStreamingItem(element.id(), m_downloads.fetcher().urlOf(path));
+            loader.add({.id = QString::number(element.id()), .path = path, .kind = kind});
         }
         addItems(loader, element, projectDirectory);
     }

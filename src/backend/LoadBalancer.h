@@ -9,12 +9,9 @@
 #include <optional>
 #include <unordered_map>
 
-namespace pugi {
-class xml_node;
-}
-
 namespace tamo {
 
+class ProjectElement;
 class ProjectXml;
 class VideoCache;
 
@@ -45,7 +42,7 @@ private:
     };
     using Queue = std::deque<Loader*>;
 
-    void addItems(Loader& loader, const pugi::xml_node& parent, const QString& projectDirectory);
+    void addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory);
     void startNextLoaderInQueue();
     void onStageVideoBufferingStarted();
     void onItemFailed(Loader& loader, const LoadingItem& item, const Error& error);

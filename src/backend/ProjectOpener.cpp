@@ -14,6 +14,7 @@ constexpr QLatin1StringView PROJECT_ITEM{"tamoXML"};
 
 /// In English alone: only a project that has been read can ask for Hebrew.
 constexpr QStringView OPEN_FAILED = u"The Wizlet could not be opened from %1\n%2";
+constexpr QStringView NO_PROJECT = u"The file holds no project.";
 
 QString directoryOf(const QString& path)
 {
@@ -84,10 +85,13 @@ void ProjectOpener::fetchProject(const std::optional<QString>& version)
 
 void ProjectOpener::onTamoLoaded(const QByteArray& text)
 {
-    if (const auto xml = ProjectXml::parse(text))
-        emit finished(OpenProject{*xml, directoryOf(m_tamoPath)});
-    else
+    const auto xml = ProjectXml::parse(text);
+    if (!xml)
         fail(xml.error());
+    else if (!(*xml)->root().child("zone"))
+        fail({NO_PROJECT.toString()}); // Such as the page with which a server asks for a login.
+    else
+        emit finished(OpenProject{*xml, directoryOf(m_tamoPath)});
 }
 
 void ProjectOpener::fail(const Error& reason)
