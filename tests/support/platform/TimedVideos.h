@@ -8,8 +8,8 @@
 
 #include <optional>
 
-/// Real videos whose frames carry their time: "h264.mp4" with a silent sound track, "h264.flv" and
-/// "sorenson.flv".
+/// Real videos whose frames carry their time: "h264.flv", "sorenson.flv" and, with a silent sound track,
+/// "h264.mp4" and "720p.mp4".
 namespace tamo::TimedVideos {
 
 inline constexpr Milliseconds DURATION{8000};

@@ -1,0 +1,83 @@
+#include "VideoStepFixture.h"
+
+namespace tamo {
+
+namespace {
+
+using namespace guide;
+using namespace std::chrono_literals;
+
+using VideoControlsTest = VideoStepFixture;
+
+TEST_F(VideoControlsTest, FollowThePointerOnlyAtTheEndOfTheStep)
+{
+    begin({video(7, 0, 60'000)});
+    VideoControls& controls = *display().controls();
+    controls.setHovered(true);
+    EXPECT_FALSE(controls.isVisible());
+
+    playback.toEnd();
+    controls.setHovered(false);
+    controls.setHovered(true);
+    controls.pressPicture();
+    scheduler.advance(10s);
+    controls.setHovered(false);
+    scheduler.advance(2999ms);
+    EXPECT_TRUE(controls.isVisible());
+    scheduler.advance(1ms);
+    EXPECT_FALSE(controls.isVisible());
+}
+
+TEST_F(VideoControlsTest, AreToggledByTapsThatPassTheClickGate)
+{
+    device.touch = true;
+    begin({video(7, 0, 60'000)});
+    VideoControls& controls = *display().controls();
+    const auto isVisibleAfterTap = [&](Milliseconds delay) {
+        scheduler.advance(delay);
+        controls.pressPicture();
+        return controls.isVisible();
+    };
+    EXPECT_FALSE(isVisibleAfterTap(1s));
+
+    playback.toEnd();
+    EXPECT_TRUE(isVisibleAfterTap(1s));
+    EXPECT_TRUE(isVisibleAfterTap(100ms));
+    EXPECT_FALSE(isVisibleAfterTap(1s));
+    EXPECT_TRUE(isVisibleAfterTap(1s));
+
+    // A held thumb keeps them from the big play button, but not from their timer.
+    controls.dragThumbTo(0.5);
+    display().hideControls();
+    EXPECT_TRUE(controls.isVisible());
+    scheduler.advance(3s);
+    EXPECT_FALSE(controls.isVisible());
+}
+
+TEST_F(VideoControlsTest, WorkThePlayerAndLeaveTheClockAlone)
+{
+    players.scripts["7.mp4"].duration = 1h + 2min + 10s;
+    begin({video(7, 0, 60'000)}, 60'000, Arrival::AtEnd);
+    scheduler.advance(1s);
+    VideoControls& controls = *display().controls();
+    EXPECT_EQ(controls.durationText(), "1:02:10");
+
+    controls.dragThumbTo(0.1);
+    controls.releaseThumb();
+    EXPECT_DOUBLE_EQ(controls.playedFraction(), 0.1);
+    controls.togglePlaying();
+    scheduler.advance(2s);
+    controls.togglePlaying();
+    scheduler.advance(2s);
+    EXPECT_EQ(controls.currentTimeText(), "6:15");
+
+    controls.dragThumbTo(1.2);
+    controls.togglePlaying();
+    EXPECT_TRUE(controls.isPlaying());
+    EXPECT_EQ(controls.currentTimeText(), "0:00");
+    EXPECT_EQ(playback.playState(), PlaybackStates::END);
+}
+
+} // namespace
+
+} // namespace tamo
