@@ -45,6 +45,7 @@ TamoVideoDisplay::TamoVideoDisplay(const MediaObjectVO& mediaObject, VideoContex
     connect(m_video.get(), &VideoPlayer::loadProgressed, this, &TamoVideoDisplay::onLoadProgress);
     connect(m_video.get(), &VideoPlayer::completed, this, [this] { raise(TamoVideoEvent::VIDEO_COMPLETE); });
     connect(m_video.get(), &VideoPlayer::frameChanged, this, &TamoVideoDisplay::frameChanged);
+    connect(&m_controls, &VideoControls::playRequested, this, &TamoVideoDisplay::forgoPriming);
 }
 
 void TamoVideoDisplay::useLoadingItem(const URLStreamLoadingItem& item)
@@ -114,7 +115,7 @@ void TamoVideoDisplay::restartOrPlay()
 {
     m_playing = false;
     m_canPlay = true;
-    m_receivedFirstPlayNotification = true;
+    forgoPriming();
     m_context.isVideoBuffering = false;
     if (m_video->isAtEnd())
         m_video->seek(Milliseconds::zero());
@@ -247,8 +248,7 @@ void TamoVideoDisplay::onPlayingComplete()
     if (m_context.playbackModel.goingToEndOfStep()) {
         m_video->pause();
     } else if (willVideoPlayAtEnd()) {
-        // A video that is still loading must not be stopped for priming any more.
-        m_receivedFirstPlayNotification = true;
+        forgoPriming();
         m_video->seek(Milliseconds::zero());
         m_video->play();
     }

@@ -88,6 +88,8 @@ private:
 
     bool mayPlayNow() const;
     Milliseconds distanceTo(int time) const;
+    /// A video that is started on purpose must not be stopped at its first report.
+    void forgoPriming() { m_receivedFirstPlayNotification = true; }
     void standStill();
     void beginWait();
     void abandonWait();

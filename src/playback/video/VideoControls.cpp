@@ -104,6 +104,7 @@ void VideoControls::togglePlaying()
 {
     if (m_player.isRunning())
         return m_player.pause();
+    emit playRequested();
     if (m_player.isAtEnd())
         m_player.seek(Milliseconds::zero());
     m_player.play();

@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE void setFullScreen(bool isFullScreen);
 
 signals:
+    /// The user is about to start the video.
+    void playRequested();
     void visibleChanged();
     void playingChanged();
     void positionChanged();
