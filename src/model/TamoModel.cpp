@@ -135,7 +135,8 @@ void TamoModel::setStepHistory(std::vector<int> stepIds, int index)
 
 void TamoModel::setRating(int rating)
 {
-    if (assign(m_rating, rating))
+    constexpr int MAX_RATING = 5;
+    if (assign(m_rating, std::clamp(rating, 0, MAX_RATING)))
         emit ratingChanged();
 }
 
