@@ -23,7 +23,8 @@ Subscription Worker::enqueue(Task job, Task report)
         Task report;
         std::atomic_bool isWanted = true;
     };
-    const auto order = std::make_shared<Order>(std::move(report));
+    const auto order = std::make_shared<Order>();
+    order->report = std::move(report);
 
     m_thread.start([this, order, job = std::move(job)] {
         if (!order->isWanted)
