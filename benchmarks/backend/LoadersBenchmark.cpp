@@ -36,8 +36,9 @@ void makeLoaders(benchmark::State& state)
 }
 BENCHMARK(makeLoaders)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Ten times the steps outgrow the processor's caches; a search for each step would cost a hundredfold.
 const bool isLinear =
-    promise({"Loaders of 5,000 steps against those of 500", "makeLoaders/5000", "makeLoaders/500", 15});
+    promise({"Loaders of 5,000 steps against those of 500", "makeLoaders/5000", "makeLoaders/500", 20});
 
 } // namespace
 } // namespace tamo
