@@ -21,7 +21,7 @@ namespace tamo {
 namespace {
 constexpr TextPair EMPTY_STEP_TITLE{u"Warning", u"אזהרה"};
 constexpr TextPair EMPTY_STEP_MESSAGE{u"Step that you are going to reach, is empty",
-                                      u"הצעד שאליו ביקשת לעבור ריק"};
+                                      u"השלב שאליו ביקשת לעבור ריק"};
 } // namespace
 
 PlaybackPM::PlaybackPM(TamoModel& model, EventBus& bus, Scheduler& scheduler,

@@ -11,7 +11,7 @@ class CommonStructureElement;
 /// The kind of a response. Tiles, crumbs, rows of a group list and all other responses have none.
 enum class ButtonEventType { NONE, NEXT_STEP, NEXT_SECTION, SKIP_TO, RETURN_TO, CONTINUE };
 
-constexpr QStringView textOf(ButtonEventType type)
+constexpr QStringView toText(ButtonEventType type)
 {
     switch (type) {
     case ButtonEventType::NEXT_STEP:
