@@ -5,6 +5,13 @@
 
 namespace tamo {
 
+/// Lets qmllint know the type of the properties that carry images.
+struct ImageForeign {
+    Q_GADGET
+    QML_FOREIGN(QImage)
+    QML_ANONYMOUS
+};
+
 /// Shows a decoded image: a guide's picture or a video's frame. Its implicit size is the image's own.
 class Bitmap : public QQuickItem {
     Q_OBJECT

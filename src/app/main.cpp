@@ -1,0 +1,31 @@
+#include "app/CommandLine.h"
+#include "app/SystemPlatform.h"
+#include "app/TamoPlayerMobile.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char* argv[])
+{
+    // The command line is judged first, so that its answer needs no display.
+    const auto commandLine = tamo::CommandLine::parse(QStringList(argv + 1, argv + argc));
+    if (!commandLine) {
+        std::cerr << commandLine.error().text.toStdString() << "\n\n"
+                  << tamo::CommandLine::usage().toStdString();
+        return EXIT_FAILURE;
+    }
+    if (commandLine->wantsHelp) {
+        std::cout << tamo::CommandLine::usage().toStdString();
+        return EXIT_SUCCESS;
+    }
+
+    const QGuiApplication application(argc, argv);
+    tamo::SystemPlatform system;
+    const tamo::Platform platform = system.platform();
+    platform.hostPage.setFragment(commandLine->fragment);
+
+    const tamo::TamoPlayerMobile player(platform, commandLine->projectPath);
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "views/window/PlayerWindowPM.h"
+#include "views/window/SettingsMenu.h"
+#include "views/window/WindowBackground.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QSize>
+
+namespace tamo {
+
+class PlayerWindowController;
+class Storage;
+
+/// The one window of the player: the frame around the other views, and what tells about loading.
+class PlayerWindow : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes it")
+    Q_PROPERTY(tamo::WindowBackground* background READ background CONSTANT)
+    Q_PROPERTY(tamo::SettingsMenu* settingsMenu READ settingsMenu CONSTANT)
+    Q_PROPERTY(QSize storedSize READ storedSize CONSTANT)
+    Q_PROPERTY(bool isBlocked READ isBlocked NOTIFY loadingChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
+    Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingChanged)
+
+public:
+    /// What the skin shows.
+    struct Parts {
+        WindowBackground& background;
+        SettingsMenu& settingsMenu;
+    };
+
+    PlayerWindow(Parts parts, EventBus& bus, PlaybackPM& playback, const PlayerWindowController& controller,
+                 PopupsController& popups, HostPage& hostPage, Storage& storage);
+
+    /// Announces the window, which leads to the opening of the project.
+    void addedToScreen();
+
+    WindowBackground* background() const { return &m_parts.background; }
+    SettingsMenu* settingsMenu() const { return &m_parts.settingsMenu; }
+
+    /// The size that the operator has stored for the window. A side of 0 fills the application.
+    QSize storedSize() const { return m_storedSize; }
+    /// There is no guide to act on yet.
+    bool isBlocked() const;
+    bool isLoading() const;
+    QString loadingText() const;
+
+signals:
+    void loadingChanged();
+
+private:
+    void showLoadError();
+
+    Parts m_parts;
+    EventBus& m_bus;
+    PlaybackPM& m_playback;
+    const PlayerWindowController& m_controller;
+    PopupsController& m_popups;
+    HostPage& m_hostPage;
+    QSize m_storedSize;
+    bool m_isLoadErrorOpen = false;
+    PlayerWindowPM m_playerWindowPM;
+    Subscription m_loadErrors;
+};
+
+} // namespace tamo

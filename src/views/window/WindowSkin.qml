@@ -1,0 +1,100 @@
+import QtQuick
+import Tamo.Controls
+import Tamo.Window
+
+Item {
+    id: skin
+
+    required property PlayerWindow host
+
+    width: Math.max(800, host.storedSize.width || parent.width)
+    height: Math.max(400, host.storedSize.height || parent.height)
+    opacity: enabled ? 1 : Theme.disabledOpacity
+
+    Binding {
+        target: skin.host.background
+        property: "windowSize"
+        value: Qt.size(skin.width, skin.height)
+    }
+
+    Rectangle {
+        objectName: "backgroundColor"
+        anchors.fill: parent
+        color: skin.host.background.color
+
+        Behavior on color {
+            ColorAnimation {
+                duration: 250
+            }
+        }
+    }
+
+    Bitmap {
+        objectName: "backgroundImage"
+        anchors.fill: parent
+        fillMode: Bitmap.Crop
+        image: skin.host.background.image
+    }
+
+    Rectangle {
+        id: topBar
+
+        width: parent.width
+        height: 36
+        color: Theme.ink
+    }
+
+    ImageToggleButtonSkin {
+        objectName: "btnSettings"
+        anchors.right: parent.right
+        upSkin: "qrc:/pictures/setting_up.svg"
+        overSkin: "qrc:/pictures/setting_over.svg"
+        downSkin: "qrc:/pictures/setting_down.svg"
+        disabledSkin: "qrc:/pictures/setting_disabled.svg"
+        upSelectedSkin: "qrc:/pictures/setting_selected_up.svg"
+        overSelectedSkin: "qrc:/pictures/setting_selected_over.svg"
+        downSelectedSkin: "qrc:/pictures/setting_selected_down.svg"
+        disabledSelectedSkin: "qrc:/pictures/setting_selected_disabled.svg"
+        selected: skin.host.settingsMenu.isOpen
+        onClicked: skin.host.settingsMenu.open()
+    }
+
+    MouseArea {
+        objectName: "blocker"
+        anchors.fill: parent
+        visible: skin.host.isBlocked
+        hoverEnabled: true
+    }
+
+    Rectangle {
+        objectName: "loading"
+        anchors.centerIn: parent
+        width: Math.max(140, loadingProgress.width + 2 * Theme.panelPadding)
+        height: loadingProgress.text ? 172 : 140
+        visible: skin.host.isLoading
+        radius: Theme.panelRadius
+        color: Theme.panel
+
+        // Most loads are over in a moment, and then nothing should flash.
+        NumberAnimation on opacity {
+            running: skin.host.isLoading
+            from: 0
+            to: 1
+            duration: 600
+            easing.type: Easing.InExpo
+        }
+
+        LoadingScreen {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+        }
+
+        Label {
+            id: loadingProgress
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 128
+            text: skin.host.loadingText
+        }
+    }
+}
