@@ -154,11 +154,11 @@ TEST_F(Forms, AreRequiredForTheirFieldsOnlyWhereAnotherSendsThem)
 TEST_F(Forms, TakeTheLastUserCodeWhereAChoiceSettlesItsStep)
 {
     get<OperatorChooseVO>(21).setFieldValue("Left");
-    EXPECT_THAT(model.getUserCode(), FieldsAre(51, "Side", "Left"));
+    EXPECT_THAT(model.getUserCode(), FieldsAre(51, "Side", "Left", true));
 
     open(project({step(1).with(
         {form(2, "A", {field(3, "A;Early")}), form(4, "B", {field(5, "B;First"), field(6, "C;Second")})})}));
-    EXPECT_THAT(model.getUserCode(), FieldsAre(5, "First", ""));
+    EXPECT_THAT(model.getUserCode(), FieldsAre(5, "First", "", true));
 }
 
 TEST_F(Forms, ForgetThatTheyWereSentOnlyInGroupsOfSeveral)
