@@ -221,6 +221,7 @@ void ScreenDriver::pressKey(Qt::Key key)
 
 void ScreenDriver::resize(QSize size)
 {
+    m_window.setWindowState(Qt::WindowNoState);
     m_window.resize(size);
     if (!waitUntil([&] { return m_window.contentItem()->size() == size; }))
         throw std::runtime_error("The window did not take its new size");
