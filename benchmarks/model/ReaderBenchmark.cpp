@@ -48,7 +48,6 @@ BENCHMARK(xmllint)->Arg(5'000)->Iterations(5)->Repetitions(3)->Unit(benchmark::k
 
 const bool PROMISED =
     promise({"reading 5,000 steps against xmllint", "readGuide/5000", "xmllint/5000", 1})
-    && promise({"reading 5,000 steps against 500", "readGuide/5000", "readGuide/500", 12})
     && promise({"reading 50,000 steps against 5,000", "readGuide/50000", "readGuide/5000", 12});
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/ProjectObject.h"
 
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -15,8 +16,10 @@ public:
     template <typename Kind, typename... Arguments>
     Kind& make(Arguments&&... arguments)
     {
-        m_objects.push_back(std::make_unique<Kind>(std::forward<Arguments>(arguments)...));
-        return static_cast<Kind&>(*m_objects.back());
+        auto* object = std::pmr::polymorphic_allocator<>(&m_arena).new_object<Kind>(
+            std::forward<Arguments>(arguments)...);
+        m_objects.emplace_back(object);
+        return *object;
     }
 
     /// Lets the object be found, in place of any other with its id.
@@ -31,8 +34,14 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<ProjectObject>> m_objects;
-    std::unordered_map<int, ProjectObject*> m_objectsById;
+    struct Destroy {
+        void operator()(ProjectObject* object) const { std::destroy_at(object); }
+    };
+
+    /// A guide is very many small objects that all go at once.
+    std::pmr::monotonic_buffer_resource m_arena;
+    std::vector<std::unique_ptr<ProjectObject, Destroy>> m_objects;
+    std::pmr::unordered_map<int, ProjectObject*> m_objectsById{&m_arena};
 };
 
 } // namespace tamo

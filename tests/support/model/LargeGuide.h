@@ -4,7 +4,7 @@
 
 namespace tamo::guide {
 
-/// The project file of a guide as an author might write it, about 800 bytes to a step, for benchmarks.
+/// The project file of a guide as an author might write it, about 900 bytes to a step, for benchmarks.
 ///
 /// The steps have the ids 1 to stepCount, rounded up to whole chapters of ten, and the last is the end
 /// screen. In each chapter the fourth step offers a choice of two branches (the fifth and sixth), the seventh
