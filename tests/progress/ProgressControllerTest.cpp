@@ -3,6 +3,8 @@
 #include "playback/TamoProgressEvent.h"
 #include "support/progress/ProgressRig.h"
 
+#include <QFile>
+
 #include <gmock/gmock.h>
 
 namespace tamo {
@@ -40,6 +42,7 @@ Element branchingGuide(const Options& options = {})
 class ProgressControllerTest : public testing::Test, protected ProgressRig {
 protected:
     ProgressControllerTest()
+        : ProgressRig({.serverAddress = "https://example.org"})
     {
         actAsTrail();
         actAsStage();
@@ -212,14 +215,18 @@ TEST_F(ProgressControllerTest, AFieldTakesItsValueAndTheBackendHearsOfIt)
     EXPECT_THAT(backend.takeCommands(), ElementsAre("setFieldValue 51 Dana"));
 }
 
-TEST_F(ProgressControllerTest, ALinkClickIsLoggedAndStored)
+TEST_F(ProgressControllerTest, ALinkClickIsLoggedStoredAndSent)
 {
+    QFile description(":/local-server/Service.wsdl");
+    ASSERT_TRUE(description.open(QIODevice::ReadOnly));
+    objects.http.last().respond(description.readAll().replace("@ENDPOINT@", "https://example.org/calls"));
     openAt(2);
 
     bus.raise(LinkClickedEvent::LINK_CLICKED, {.id = 60, .url = "https://example.org"});
 
     EXPECT_THAT(model.linkClicksLog(), ElementsAre(testing::Field(&LinkClick::url, "https://example.org")));
     EXPECT_THAT(savedState.takeCalls(), ElementsAre("saveLinkClicksLog"));
+    EXPECT_TRUE(objects.http.last("/calls").request().body.contains("registerLinkClicksLog"));
 }
 
 TEST_F(ProgressControllerTest, TheBackendsProgressDocumentSetsStatusesWithoutSpreading)

@@ -12,9 +12,10 @@
 namespace tamo {
 
 /// The playback rig with the controllers that act on responses, over a backend that has every step's media
-/// at once. The trail and the stage are left to the test. No analytics server is set.
+/// at once. The trail and the stage are left to the test. Without settings no analytics are sent.
 struct ProgressRig : PlaybackRig {
-    ProgressRig()
+    explicit ProgressRig(const Settings& settings = {})
+        : analytics(model, objects.http, scheduler, settings)
     {
         backend.onPreload = [this](int id) {
             bus.raise(BackendCommandResultEvent::PRELOAD_STEP_MEDIA_RESULT, {.id = id});
@@ -32,7 +33,7 @@ struct ProgressRig : PlaybackRig {
     FakeBackend backend;
     QRandomGenerator random;
     ResponseController responses{bus, model, playback, random};
-    AnalyticsClient analytics{model, objects.http, scheduler, Settings{}};
+    AnalyticsClient analytics;
     ProgressController progress{bus, model, playback, backend, analytics, hostPage};
 };
 
