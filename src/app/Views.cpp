@@ -8,10 +8,12 @@ Views::Views(Beans& beans)
     : background(beans.bus, beans.playback, beans.downloads, beans.library)
     , settingsMenu(beans.bus, beans.playback, beans.popups, beans.clickGate, beans.platform.hostPage,
                    beans.platform.settings.homePageAddress)
+    , breadCrumbs(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate)
     , playerWindow(
           {
               .background = background,
               .settingsMenu = settingsMenu,
+              .breadCrumbs = breadCrumbs,
           },
           beans.bus, beans.playback, beans.playerWindowController, beans.popups, beans.platform.hostPage,
           beans.platform.storage)

@@ -14,6 +14,7 @@ struct Views {
 
     WindowBackground background;
     SettingsMenu settingsMenu;
+    Breadcrumbs breadCrumbs;
 
     PlayerWindow playerWindow;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/breadcrumbs/Breadcrumbs.h"
 #include "views/window/PlayerWindowPM.h"
 #include "views/window/SettingsMenu.h"
 #include "views/window/WindowBackground.h"
@@ -20,6 +21,7 @@ class PlayerWindow : public QObject {
     QML_UNCREATABLE("The application makes it")
     Q_PROPERTY(tamo::WindowBackground* background READ background CONSTANT)
     Q_PROPERTY(tamo::SettingsMenu* settingsMenu READ settingsMenu CONSTANT)
+    Q_PROPERTY(tamo::Breadcrumbs* breadCrumbs READ breadCrumbs CONSTANT)
     Q_PROPERTY(QSize storedSize READ storedSize CONSTANT)
     Q_PROPERTY(bool isBlocked READ isBlocked NOTIFY loadingChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
@@ -30,6 +32,7 @@ public:
     struct Parts {
         WindowBackground& background;
         SettingsMenu& settingsMenu;
+        Breadcrumbs& breadCrumbs;
     };
 
     PlayerWindow(Parts parts, EventBus& bus, PlaybackPM& playback, const PlayerWindowController& controller,
@@ -40,6 +43,7 @@ public:
 
     WindowBackground* background() const { return &m_parts.background; }
     SettingsMenu* settingsMenu() const { return &m_parts.settingsMenu; }
+    Breadcrumbs* breadCrumbs() const { return &m_parts.breadCrumbs; }
 
     /// The size that the operator has stored for the window. A side of 0 fills the application.
     QSize storedSize() const { return m_storedSize; }

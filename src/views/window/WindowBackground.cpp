@@ -44,7 +44,8 @@ void WindowBackground::chooseProjectBackground()
 
 void WindowBackground::showStepBackground()
 {
-    const StepVO* step = m_playback.breadCrumbStep();
+    // A step that came while the stage was being switched has been cleared before its own turn.
+    const StepVO* step = m_playback.breadCrumbStep() ? m_playback.breadCrumbStep() : m_playback.lastStep();
     if (!step)
         return;
 

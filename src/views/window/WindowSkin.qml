@@ -1,4 +1,5 @@
 import QtQuick
+import Tamo.Breadcrumbs
 import Tamo.Controls
 import Tamo.Window
 
@@ -44,7 +45,17 @@ Item {
         color: Theme.ink
     }
 
+    BreadcrumbsSkin {
+        objectName: "breadCrumbs"
+        anchors.left: parent.left
+        anchors.right: btnSettings.left
+        height: topBar.height
+        host: skin.host.breadCrumbs
+    }
+
     ImageToggleButtonSkin {
+        id: btnSettings
+
         objectName: "btnSettings"
         anchors.right: parent.right
         upSkin: "qrc:/pictures/setting_up.svg"

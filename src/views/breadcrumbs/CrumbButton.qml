@@ -1,0 +1,48 @@
+import QtQuick
+import Tamo.Controls
+
+// What all crumbs share: the arrow with its glow, and a label that tells its whole text where it is cut off.
+Item {
+    id: crumb
+
+    readonly property alias labelDisplay: labelDisplay
+    property alias background: imgBackground.source
+    property alias takesInput: button.enabled
+
+    signal clicked
+
+    Picture {
+        id: imgBackground
+
+        anchors.fill: parent
+    }
+
+    Picture {
+        objectName: "glow"
+        anchors.fill: parent
+        visible: button.skinState === Button.Over || button.skinState === Button.Down
+        source: button.skinState === Button.Down ? "qrc:/pictures/breadcrumbsDown.svg" : "qrc:/pictures/breadcrumbsOver.svg"
+        opacity: button.skinState === Button.Down ? 0.35 : 0.1
+    }
+
+    Label {
+        id: labelDisplay
+
+        anchors.fill: parent
+        size: 15
+        maximumLineCount: 1
+        horizontalAlignment: hebrewMode ? Text.AlignRight : Text.AlignLeft
+    }
+
+    Button {
+        id: button
+
+        anchors.fill: parent
+        onClicked: crumb.clicked()
+    }
+
+    ToolTipArea {
+        anchors.fill: labelDisplay
+        text: labelDisplay.visible && labelDisplay.truncated ? labelDisplay.text : ""
+    }
+}
