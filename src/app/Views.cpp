@@ -9,11 +9,13 @@ Views::Views(Beans& beans)
     , settingsMenu(beans.bus, beans.playback, beans.popups, beans.clickGate, beans.platform.hostPage,
                    beans.platform.settings.homePageAddress)
     , breadCrumbs(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate)
+    , stage(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.platform.device)
     , playerWindow(
           {
               .background = background,
               .settingsMenu = settingsMenu,
               .breadCrumbs = breadCrumbs,
+              .stage = stage,
           },
           beans.bus, beans.playback, beans.playerWindowController, beans.popups, beans.platform.hostPage,
           beans.platform.storage)

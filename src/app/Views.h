@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/stage/MediaViewContainer.h"
 #include "views/window/PlayerWindow.h"
 
 namespace tamo {
@@ -15,6 +16,7 @@ struct Views {
     WindowBackground background;
     SettingsMenu settingsMenu;
     Breadcrumbs breadCrumbs;
+    MediaViewContainer stage;
 
     PlayerWindow playerWindow;
 };

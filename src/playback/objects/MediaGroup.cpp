@@ -55,6 +55,11 @@ void MediaGroup::setPanel(std::unique_ptr<PreviewPanelObject> panel)
     emit panelChanged();
 }
 
+QVariant MediaGroup::mediaObjectsForSkin() const
+{
+    return QVariant::fromValue(QObjectList(m_mediaObjects.begin(), m_mediaObjects.end()));
+}
+
 void MediaGroup::tellSize(StageObject& object) const
 {
     object.m_stageSize = m_size;

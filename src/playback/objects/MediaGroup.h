@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QSizeF>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -20,7 +21,7 @@ class MediaGroup final : public QObject {
     Q_OBJECT
     /// The stage's skin sets it.
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY sizeChanged)
-    Q_PROPERTY(QList<QObject*> mediaObjects READ mediaObjectsForSkin NOTIFY mediaObjectsChanged)
+    Q_PROPERTY(QVariant mediaObjects READ mediaObjectsForSkin NOTIFY mediaObjectsChanged)
     Q_PROPERTY(tamo::PreviewPanelObject* panel READ panel NOTIFY panelChanged)
 
 public:
@@ -45,7 +46,7 @@ signals:
     void panelChanged();
 
 private:
-    QList<QObject*> mediaObjectsForSkin() const { return {m_mediaObjects.begin(), m_mediaObjects.end()}; }
+    QVariant mediaObjectsForSkin() const;
 
     void tellSize(StageObject& object) const;
     void admit(StageObject& object) const;

@@ -12,7 +12,7 @@ namespace tamo {
 
 /// One mark over a media item, laid out once in that item's pixels. Each kind uses only some of the
 /// properties.
-class PreviewAnnotationObject final : public PreviewObject {
+class PreviewAnnotationObject final : public tamo::PreviewObject {
     Q_OBJECT
     Q_PROPERTY(tamo::AnnotationType::Kind kind READ kind CONSTANT)
     Q_PROPERTY(double alpha READ alpha CONSTANT)

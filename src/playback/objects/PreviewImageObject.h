@@ -14,7 +14,7 @@ class MediaLibrary;
 struct EffectZoomVO;
 
 /// A picture with its zoom effects. It also stands for a media item of any type that is still a placeholder.
-class PreviewImageObject final : public PreviewMediaObject {
+class PreviewImageObject final : public tamo::PreviewMediaObject {
     Q_OBJECT
     /// Null until it is decoded, and for good if it cannot be had. It is drawn at `mediaSize`.
     Q_PROPERTY(QImage picture READ picture NOTIFY pictureChanged)

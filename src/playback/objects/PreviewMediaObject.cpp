@@ -53,12 +53,12 @@ void PreviewMediaObject::changeStageSize()
     emit boxChanged();
 }
 
-QList<QObject*> PreviewMediaObject::annotationsForSkin() const
+QVariant PreviewMediaObject::annotationsForSkin() const
 {
-    QList<QObject*> objects;
+    QObjectList objects;
     for (const auto& annotation : m_annotations)
         objects.append(annotation.get());
-    return objects;
+    return QVariant::fromValue(objects);
 }
 
 double PreviewMediaObject::scaleRatio() const

@@ -3,9 +3,8 @@
 #include "playback/objects/PreviewAnnotationObject.h"
 #include "playback/objects/StageObject.h"
 
-#include <QList>
 #include <QRectF>
-#include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -18,14 +17,14 @@ struct MediaObjectVO;
 ///
 /// Its skin takes the place of `box` and clips to it. Inside lies one layer of `mediaSize` with the media and
 /// the annotations, scaled by `scale` and moved so that `window` fills the box.
-class PreviewMediaObject : public StageObject {
+class PreviewMediaObject : public tamo::StageObject {
     Q_OBJECT
     Q_PROPERTY(bool isVideo READ isVideo CONSTANT)
     Q_PROPERTY(QRectF box READ box NOTIFY boxChanged)
     Q_PROPERTY(QSizeF mediaSize READ mediaSize CONSTANT)
     Q_PROPERTY(QRectF window READ window NOTIFY windowChanged)
     Q_PROPERTY(double scale READ scale NOTIFY scaleChanged)
-    Q_PROPERTY(QList<QObject*> annotations READ annotationsForSkin CONSTANT)
+    Q_PROPERTY(QVariant annotations READ annotationsForSkin CONSTANT)
 
 public:
     explicit PreviewMediaObject(const MediaObjectVO& media);
@@ -62,7 +61,7 @@ protected:
     void changeStageSize() override;
 
 private:
-    QList<QObject*> annotationsForSkin() const;
+    QVariant annotationsForSkin() const;
     double scaleRatio() const;
     void updateScale();
 

@@ -5,7 +5,7 @@
 namespace tamo {
 
 /// The panel that a step puts on the media pane: a form, or the tiles of a zone.
-class PreviewPanelObject : public StageObject {
+class PreviewPanelObject : public tamo::StageObject {
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind CONSTANT)
 

@@ -7,7 +7,7 @@
 namespace tamo {
 
 /// A timed object that the media group holds and keeps informed: a media item or a panel.
-class StageObject : public PreviewObject {
+class StageObject : public tamo::PreviewObject {
     Q_OBJECT
 
 protected:

@@ -13,7 +13,7 @@ struct VideoContext;
 
 /// A video on the stage. It starts, pauses and positions its display so that the picture follows the step
 /// clock, but leaves alone a video that is held until the end of the step.
-class PreviewVideoObject final : public PreviewMediaObject {
+class PreviewVideoObject final : public tamo::PreviewMediaObject {
     Q_OBJECT
     /// Its picture is drawn at `mediaSize`.
     Q_PROPERTY(tamo::TamoVideoDisplay* tamoVideo READ tamoVideo CONSTANT)

@@ -2,6 +2,7 @@
 
 #include "core/Assign.h"
 #include "platform/device/Device.h"
+#include "views/controls/EmbeddedFonts.h"
 #include "views/controls/EmbeddedImages.h"
 
 #include <QQmlFile>
@@ -40,6 +41,11 @@ bool SkinContext::hebrewMode() const
 bool SkinContext::hasTouch() const
 {
     return m_device.hasTouch();
+}
+
+QString SkinContext::familyFor(const QString& requested) const
+{
+    return EmbeddedFonts::familyFor(requested);
 }
 
 void SkinContext::setPixelRatio(qreal pixelRatio)

@@ -34,6 +34,9 @@ public:
     bool hebrewMode() const;
     bool hasTouch() const;
 
+    /// The family in which to draw text for which a guide names one.
+    Q_INVOKABLE QString familyFor(const QString& requested) const;
+
     /// How many of the screen's pixels stand for one unit of a skin.
     qreal pixelRatio() const { return m_pixelRatio; }
     void setPixelRatio(qreal pixelRatio);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/breadcrumbs/Breadcrumbs.h"
+#include "views/stage/MediaViewContainer.h"
 #include "views/window/PlayerWindowPM.h"
 #include "views/window/SettingsMenu.h"
 #include "views/window/WindowBackground.h"
@@ -22,6 +23,7 @@ class PlayerWindow : public QObject {
     Q_PROPERTY(tamo::WindowBackground* background READ background CONSTANT)
     Q_PROPERTY(tamo::SettingsMenu* settingsMenu READ settingsMenu CONSTANT)
     Q_PROPERTY(tamo::Breadcrumbs* breadCrumbs READ breadCrumbs CONSTANT)
+    Q_PROPERTY(tamo::MediaViewContainer* stage READ stage CONSTANT)
     Q_PROPERTY(QSize storedSize READ storedSize CONSTANT)
     Q_PROPERTY(bool isBlocked READ isBlocked NOTIFY loadingChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
@@ -33,6 +35,7 @@ public:
         WindowBackground& background;
         SettingsMenu& settingsMenu;
         Breadcrumbs& breadCrumbs;
+        MediaViewContainer& stage;
     };
 
     PlayerWindow(Parts parts, EventBus& bus, PlaybackPM& playback, const PlayerWindowController& controller,
@@ -44,6 +47,7 @@ public:
     WindowBackground* background() const { return &m_parts.background; }
     SettingsMenu* settingsMenu() const { return &m_parts.settingsMenu; }
     Breadcrumbs* breadCrumbs() const { return &m_parts.breadCrumbs; }
+    MediaViewContainer* stage() const { return &m_parts.stage; }
 
     /// The size that the operator has stored for the window. A side of 0 fills the application.
     QSize storedSize() const { return m_storedSize; }

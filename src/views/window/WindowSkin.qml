@@ -1,6 +1,7 @@
 import QtQuick
 import Tamo.Breadcrumbs
 import Tamo.Controls
+import Tamo.Stage
 import Tamo.Window
 
 Item {
@@ -35,6 +36,13 @@ Item {
         anchors.fill: parent
         fillMode: Bitmap.Crop
         image: skin.host.background.image
+    }
+
+    MediaViewContainerSkin {
+        host: skin.host.stage
+        y: 36
+        width: parent.width
+        height: parent.height - y - 192
     }
 
     Rectangle {
