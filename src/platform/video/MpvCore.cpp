@@ -31,6 +31,7 @@ constexpr Option OPTIONS[] = {
     {"profile", "sw-fast"},
     // The software renderer cannot turn a picture.
     {"video-rotate", "no"},
+    {"keepaspect", "no"},
     // A frame is handed over when it is due, so that the worker does not wait with it.
     {"video-timing-offset", "0"},
     {"ao", "pulse,alsa,null"},

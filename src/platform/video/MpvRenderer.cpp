@@ -13,6 +13,9 @@ namespace tamo {
 
 namespace {
 
+/// A tiny file can claim an aspect ratio that would make each frame take gigabytes.
+constexpr QSize MAX_SIZE{4096, 4096};
+
 /// mpv leaves the fourth byte undefined, while Qt relies on it as soon as it blends the image in a fade.
 void makeOpaque(QImage& image)
 {
@@ -51,7 +54,7 @@ std::optional<QImage> MpvRenderer::renderIfDue(QSize size)
 
 QImage MpvRenderer::render(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size.boundedTo(MAX_SIZE), QImage::Format_RGB32);
     std::array dimensions{image.width(), image.height()};
     auto stride = static_cast<std::size_t>(image.bytesPerLine());
     char format[] = "bgr0";

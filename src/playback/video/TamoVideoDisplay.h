@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EventBus.h"
+#include "core/Subscription.h"
 #include "platform/video/VideoPlayer.h"
 #include "playback/video/TamoVideoEvent.h"
 #include "playback/video/VideoControls.h"
