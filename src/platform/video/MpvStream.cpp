@@ -10,45 +10,42 @@ namespace tamo {
 
 namespace {
 
-struct Stream {
-    DownloadBuffer& download;
-    qint64 offset = 0;
-};
-
-Stream& streamOf(void* cookie)
+MpvStream& streamOf(void* cookie)
 {
-    return *static_cast<Stream*>(cookie);
-}
-
-std::int64_t readStream(void* cookie, char* destination, std::uint64_t size)
-{
-    Stream& stream = streamOf(cookie);
-    const auto count = stream.download.read(stream.offset, {destination, size});
-    stream.offset += count.value_or(0);
-    return count.value_or(-1);
-}
-
-int openStream(void* download, char* /*address*/, mpv_stream_cb_info* info)
-{
-    *info = {
-        .cookie = new Stream{*static_cast<DownloadBuffer*>(download)},
-        .read_fn = readStream,
-        .seek_fn = [](void* cookie, std::int64_t to) -> std::int64_t { return streamOf(cookie).offset = to; },
-        .size_fn = [](void* cookie) -> std::int64_t {
-            return streamOf(cookie).download.size().value_or(MPV_ERROR_UNSUPPORTED);
-        },
-        .close_fn = [](void* cookie) { delete &streamOf(cookie); },
-        .cancel_fn = [](void* cookie) { streamOf(cookie).download.abort(); },
-    };
-    return 0;
+    return *static_cast<MpvStream*>(cookie);
 }
 
 } // namespace
 
-const char* offerDownload(mpv_handle& mpv, DownloadBuffer& download)
+MpvStream::MpvStream(DownloadBuffer& download)
+    : m_download(download)
 {
-    mpv_stream_cb_add_ro(&mpv, "download", &download, openStream);
+}
+
+const char* MpvStream::offerTo(mpv_handle& mpv)
+{
+    mpv_stream_cb_add_ro(&mpv, "download", this, open);
     return "download://video";
+}
+
+int MpvStream::open(void* stream, char* /*address*/, mpv_stream_cb_info* info)
+{
+    info->cookie = stream;
+    info->read_fn = [](void* cookie, char* destination, std::uint64_t size) -> std::int64_t {
+        MpvStream& self = streamOf(cookie);
+        const auto count = self.m_download.read(self.m_offset, {destination, size});
+        self.m_offset += count.value_or(0);
+        return count.value_or(-1);
+    };
+    info->seek_fn = [](void* cookie, std::int64_t offset) -> std::int64_t {
+        return streamOf(cookie).m_offset = offset;
+    };
+    info->size_fn = [](void* cookie) -> std::int64_t {
+        return streamOf(cookie).m_download.size().value_or(MPV_ERROR_UNSUPPORTED);
+    };
+    info->cancel_fn = [](void* cookie) { streamOf(cookie).m_download.abort(); };
+    info->close_fn = [](void* cookie) { streamOf(cookie).m_offset = 0; };
+    return 0;
 }
 
 } // namespace tamo

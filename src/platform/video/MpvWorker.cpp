@@ -34,6 +34,7 @@ void runMpv(const QUrl& source, DownloadBuffer& download, MpvChannel& channel)
     if (source.isLocalFile() && !file.isFile())
         return channel.sendStatus({.error = QStringLiteral("no such file")});
 
+    MpvStream stream(download);
     MpvCore core(channel);
     if (!core.handle())
         return channel.sendStatus({.error = QStringLiteral("mpv does not start")});
@@ -43,7 +44,7 @@ void runMpv(const QUrl& source, DownloadBuffer& download, MpvChannel& channel)
 
     // mpv cannot mistake an absolute path for one of its protocols.
     core.load(source.isLocalFile() ? QFile::encodeName(file.absoluteFilePath())
-                                   : QByteArray(offerDownload(*core.handle(), download)));
+                                   : QByteArray(stream.offerTo(*core.handle())));
     serve(core, renderer, channel);
 }
 

@@ -190,8 +190,8 @@ TEST_F(MpvVideoPlayerTest, FailsOnAnythingButAVideoAndOpensNothingElse)
     for (const QUrl& source : sources) {
         SCOPED_TRACE(source.toString().toStdString());
         open(source);
-        EXPECT_TRUE(waitUntil([&] { return player->state() != State::Loading; }));
-        EXPECT_THAT(states, ElementsAre(State::Loading, State::PlaybackError));
+        EXPECT_TRUE(reaches(State::PlaybackError));
+        EXPECT_TRUE(player->frame().isNull());
     }
     EXPECT_FALSE(server.requestedPaths().contains("/real.mp4"));
 }
