@@ -19,7 +19,9 @@ namespace {
 
 constexpr const char* CONTAINERS = "mp3,aac,mov,wav,aiff,ogg,flac,flv,matroska";
 constexpr int READ_SIZE = 32 * 1024;
-constexpr int MIN_SAMPLE_RATE = 8000;
+/// A rate outside these is damage, and would keep the resampler busy for minutes.
+constexpr int MIN_FILE_SAMPLE_RATE = 4000;
+constexpr int MAX_FILE_SAMPLE_RATE = 384000;
 constexpr int MAX_SAMPLE_RATE = 48000;
 constexpr int MAX_CHANNEL_COUNT = 2;
 
@@ -92,10 +94,12 @@ class SoundBuilder {
 public:
     void append(AVFrame& frame)
     {
+        if (frame.sample_rate < MIN_FILE_SAMPLE_RATE || frame.sample_rate > MAX_FILE_SAMPLE_RATE)
+            return;
         if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
             av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
         if (m_sound.samples.isEmpty()) {
-            m_sound.sampleRate = std::clamp(frame.sample_rate, MIN_SAMPLE_RATE, MAX_SAMPLE_RATE);
+            m_sound.sampleRate = std::min(frame.sample_rate, MAX_SAMPLE_RATE);
             m_sound.channelCount = std::clamp(frame.ch_layout.nb_channels, 1, MAX_CHANNEL_COUNT);
         }
         if (!convert(frame)) {

@@ -52,6 +52,12 @@ TEST(SoundFile, KeepsPlainSamplesAndBringsUnusualFormatsIntoRange)
     EXPECT_NEAR(sound->sizeInBytes(), sound->bytesIn(1s), sound->bytesIn(5ms));
 }
 
+TEST(SoundFile, RefusesAnAbsurdSampleRate)
+{
+    for (const int sampleRate : {10, 1'000'003})
+        EXPECT_FALSE(decodeSound(waveBytes({QByteArray(20000, 0), sampleRate, 1}))) << sampleRate;
+}
+
 TEST(SoundFile, CutsOffAtTheLongestDuration)
 {
     Sound endless{.sampleRate = 8000, .channelCount = 1};
