@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -67,7 +68,7 @@ public:
             return;
         beginRemoveRows({}, firstRow, firstRow + count - 1);
         const auto first = m_hosts.begin() + firstRow;
-        std::for_each(first, first + count, [this](auto& host) { m_scheduler.release(std::move(host)); });
+        std::for_each(first, first + count, [this](auto& host) { release(std::move(host)); });
         m_hosts.erase(first, first + count);
         endRemoveRows();
     }
@@ -78,6 +79,15 @@ public:
 
 private:
     QObject* hostAt(int row) const override { return &at(row); }
+
+    /// Qt deletes the host's skin later too. Its bindings are live until then, so it has to go first.
+    void release(std::unique_ptr<Host> host)
+    {
+        m_scheduler.release(std::shared_ptr<Host>(host.release(), [](Host* released) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            delete released;
+        }));
+    }
 
     Scheduler& m_scheduler;
     std::vector<std::unique_ptr<Host>> m_hosts;
