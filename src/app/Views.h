@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/panels/PanelFactory.h"
 #include "views/stage/MediaViewContainer.h"
 #include "views/window/PlayerWindow.h"
 
@@ -16,6 +17,7 @@ struct Views {
     WindowBackground background;
     SettingsMenu settingsMenu;
     Breadcrumbs breadCrumbs;
+    PanelFactory panelFactory;
     MediaViewContainer stage;
 
     PlayerWindow playerWindow;
