@@ -17,6 +17,7 @@ Views::Views(Beans& beans)
               .settingsMenu = settingsMenu,
               .breadCrumbs = breadCrumbs,
               .stage = stage,
+              .media = media,
           },
           beans.bus, beans.playback, beans.playerWindowController, beans.popups, beans.platform.hostPage,
           beans.platform.storage)

@@ -19,6 +19,7 @@ struct Views {
     Breadcrumbs breadCrumbs;
     PanelFactory panelFactory;
     MediaViewContainer stage;
+    Media media;
 
     PlayerWindow playerWindow;
 };

@@ -2,6 +2,7 @@ import QtQuick
 import Tamo.Breadcrumbs
 import Tamo.Controls
 import Tamo.Stage
+import Tamo.Wheel
 import Tamo.Window
 
 Item {
@@ -38,11 +39,20 @@ Item {
         image: skin.host.background.image
     }
 
+    Floor {}
+
     MediaViewContainerSkin {
         host: skin.host.stage
         y: 36
         width: parent.width
         height: parent.height - y - 192
+    }
+
+    MediaSkin {
+        objectName: "media"
+        anchors.fill: parent
+        anchors.topMargin: 36
+        host: skin.host.media
     }
 
     Rectangle {

@@ -1,0 +1,111 @@
+import QtQuick
+import Tamo.Controls
+
+// Something that the user can say: a label on a line, with a tab that points at the wheel. The tab hangs
+// below the button and takes no taps, so that responses can stand close above each other.
+Button {
+    id: button
+
+    // The colour of the line, and the pictures for the present state.
+    required property color tint
+    property alias tab: imgChoopchick.source
+    property alias background: imgBackground.source
+
+    property bool isLeftOfWheel: false
+    property real lineY: 47
+    property color textColor: tint
+    property alias textAlign: labelDisplay.horizontalAlignment
+    // A picture before the label, and a small line of text below it.
+    property alias icon: iconDisplay.source
+    property alias hint: hintDisplay.text
+    // Pictures at the end that is far from the wheel.
+    default property alias marks: marksRow.data
+
+    implicitWidth: 310
+    implicitHeight: 49
+
+    Item {
+        y: button.skinState === Button.Down ? 1 : 0
+        width: button.width
+        height: button.lineY + 1
+
+        Rectangle {
+            x: 10
+            y: button.lineY - 1
+            width: parent.width - 20
+            height: 2
+            radius: 1
+            color: button.enabled ? button.tint : Theme.line
+        }
+
+        Picture {
+            id: imgBackground
+
+            anchors.fill: parent
+            anchors.topMargin: 2
+        }
+
+        Picture {
+            id: imgChoopchick
+
+            x: button.isLeftOfWheel ? parent.width - width : 0
+            y: button.lineY
+        }
+
+        Item {
+            anchors.fill: imgBackground
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+
+            Picture {
+                id: iconDisplay
+
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            Row {
+                id: marksRow
+
+                x: button.isLeftOfWheel ? 0 : parent.width - width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+            }
+
+            Column {
+                readonly property real iconRoom: iconDisplay.width ? iconDisplay.width + 8 : 0
+                readonly property real marksRoom: marksRow.width ? marksRow.width + 6 : 0
+
+                x: iconRoom + (button.isLeftOfWheel ? marksRoom : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - iconRoom - marksRoom
+                spacing: hintDisplay.hebrewMode ? -3 : 0
+
+                Label {
+                    id: labelDisplay
+
+                    width: parent.width
+                    horizontalAlignment: button.isLeftOfWheel || hebrewMode ? Text.AlignRight : Text.AlignLeft
+                    maximumLineCount: 1
+                    color: button.enabled ? button.textColor : Theme.disabledText
+                    text: button.label
+                }
+
+                Label {
+                    id: hintDisplay
+
+                    width: parent.width
+                    visible: text !== ""
+                    horizontalAlignment: labelDisplay.horizontalAlignment
+                    size: 12
+                    color: Theme.mutedText
+                }
+            }
+        }
+
+        ToolTipArea {
+            anchors.fill: parent
+            visible: labelDisplay.truncated
+            text: button.label
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Tamo.Controls
+
+// The wheel in the middle of the bottom edge, and in it the figure that stands for the user.
+Item {
+    property alias wheelOpacity: imgWheel.opacity
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.bottom: parent.bottom
+    width: imgWheel.width
+    height: imgWheel.height
+
+    Picture {
+        id: imgWheel
+
+        objectName: "imgWheel"
+        source: "qrc:/pictures/wheel.svg"
+    }
+
+    Picture {
+        objectName: "imgUser"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 44
+        source: "qrc:/pictures/user.svg"
+    }
+}
