@@ -32,6 +32,9 @@ void PlaybackBasicPM::pause()
 {
     m_pausingForTransition = false;
     m_clock.pause();
+    // The clock stands still already, and the end of the transition must not start it again.
+    if (m_playState == PlaybackStates::TRANSITIONING)
+        updatePlayState();
 }
 
 void PlaybackBasicPM::halt()

@@ -135,7 +135,6 @@ TEST_F(PlayingTest, ATransitionPausesUnlessAVideoRunsThroughIt)
 
     playback.transition();
     EXPECT_EQ(playback.playState(), PlaybackStates::TRANSITIONING);
-    playFor(20ms);
     playback.pause();
     EXPECT_EQ(playback.playState(), PlaybackStates::PAUSE);
 }
