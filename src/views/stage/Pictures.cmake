@@ -1,0 +1,26 @@
+tamo_picture(questionMarkIcon)
+tamo_picture(largeExpert FROM expert SIZE 280 RIM 0.8)
+tamo_picture(smallExpert FROM expert SIZE 72 RIM 2)
+
+tamo_picture(speechBubbleLeft)
+tamo_picture(speechBubbleThought)
+tamo_picture(speechBubbleUp)
+tamo_picture(speechBubbleTrack FROM ../../controls/pictures/scrollBarPart FILL mutedText)
+tamo_picture(speechBubbleThumb FROM ../../controls/pictures/scrollBarPart FILL step)
+
+tamo_picture(bigPlay_up FROM bigPlay FILL ink MARK text)
+tamo_picture(bigPlay_over FROM bigPlay FILL raisedOver MARK text)
+tamo_picture(bigPlay_down FROM bigPlay FILL accentDown MARK text)
+tamo_picture(bigPlay_disabled FROM bigPlay FILL ink MARK line)
+
+# The button of an instruction that has been played is round, and that of a gallery instruction is square.
+function(tamo_instruction_pictures name radius)
+    set(states up over down disabled selected_up selected_over selected_down selected_disabled)
+    set(fills "#8FA9B8" accentOver accentDown line text text text text)
+    foreach(state fill IN ZIP_LISTS states fills)
+        tamo_picture(${name}_${state} FROM instruction RADIUS ${radius} FILL ${fill})
+    endforeach()
+endfunction()
+tamo_instruction_pictures(regularInstruction 6.5)
+tamo_instruction_pictures(galleryInstruction 3)
+tamo_picture(gallerySeparator)

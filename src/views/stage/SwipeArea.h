@@ -1,0 +1,30 @@
+#pragma once
+
+#include "views/stage/SwipeDetector.h"
+
+#include <QQuickItem>
+
+namespace tamo {
+
+/// Tells a swipe detector of the presses on itself and on all that it holds, and takes nothing from them.
+/// A child that keeps its drags to itself, as the scrub bar does, is not swiped.
+class SwipeArea : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tamo::SwipeDetector* detector MEMBER m_detector REQUIRED)
+
+public:
+    explicit SwipeArea(QQuickItem* parent = nullptr);
+
+protected:
+    bool childMouseEventFilter(QQuickItem* child, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void report(const QMouseEvent& event);
+
+    SwipeDetector* m_detector = nullptr;
+};
+
+} // namespace tamo
