@@ -27,6 +27,7 @@ void Button::mousePressEvent(QMouseEvent*)
 {
     m_isPressInside = true;
     setPressed(true);
+    emit pressBegan();
 }
 
 void Button::mouseMoveEvent(QMouseEvent* event)

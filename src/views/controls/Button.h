@@ -27,6 +27,7 @@ signals:
     void skinStateChanged();
     void pressedChanged();
     void labelChanged();
+    void pressBegan();
     void clicked();
 
 protected:
