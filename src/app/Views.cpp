@@ -11,6 +11,8 @@ Views::Views(Beans& beans)
     , breadCrumbs(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate)
     , panelFactory(beans.bus, beans.platform.scheduler, beans.playback, beans.library)
     , stage(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.platform.device)
+    , bottomBar(beans.bus, beans.playback, beans.clickGate, beans.platform.hostPage,
+                beans.platform.settings.homePageAddress)
     , playerWindow(
           {
               .background = background,
@@ -18,6 +20,7 @@ Views::Views(Beans& beans)
               .breadCrumbs = breadCrumbs,
               .stage = stage,
               .media = media,
+              .bottomBar = bottomBar,
           },
           beans.bus, beans.playback, beans.playerWindowController, beans.popups, beans.platform.hostPage,
           beans.platform.storage)

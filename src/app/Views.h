@@ -20,6 +20,7 @@ struct Views {
     PanelFactory panelFactory;
     MediaViewContainer stage;
     Media media;
+    BottomBar bottomBar;
 
     PlayerWindow playerWindow;
 };

@@ -55,6 +55,12 @@ Item {
         host: skin.host.media
     }
 
+    BottomBarSkin {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        host: skin.host.bottomBar
+    }
+
     Rectangle {
         id: topBar
 

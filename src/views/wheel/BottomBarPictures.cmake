@@ -1,0 +1,26 @@
+tamo_picture(barRepeat FROM barIcon PATH "M4 4.5V10h5.5M4.3 9.8a8 8 0 1 1 .3 5.4")
+tamo_picture(barOutline FROM barIcon PATH "M4 6h16M9 12h11M9 18h11M4 12h.5M4 18h.5")
+tamo_picture(barFeedback FROM barIcon PATH "M4 5h16v11h-8l-4.5 4v-4H4z")
+tamo_picture(barRate FROM barIcon PATH "M12 3.5l2.6 5.5 6 .8-4.4 4.2 1.1 6-5.3-2.9L6.7 20l1.1-6-4.4-4.2 6-.8z")
+tamo_picture(barUnfold FROM barIcon PATH "M5 15l7-7 7 7")
+tamo_picture(barFold FROM barIcon PATH "M5 8l7 7 7-7")
+
+function(bar_bubble name turn)
+    tamo_picture(${name}Over FROM barBubble FILL raised TURN ${turn})
+    tamo_picture(${name}Down FROM barBubble FILL accentShade TURN ${turn})
+endfunction()
+
+bar_bubble(barBubbleLeft "translate(0)")
+bar_bubble(barBubbleRight "matrix(-1 0 0 1 80 0)")
+
+function(bar_button name width path)
+    set(drawing FROM barButton WIDTH ${width} PATH ${path})
+    tamo_picture(${name}_up ${drawing} FILL none STROKE text)
+    tamo_picture(${name}_over ${drawing} FILL raisedOver STROKE text)
+    tamo_picture(${name}_selected ${drawing} FILL accentShade STROKE text)
+    tamo_picture(${name}_disabled ${drawing} FILL none STROKE line)
+endfunction()
+
+bar_button(back 56 "M32 14l-8 8 8 8")
+bar_button(forward 56 "M24 14l8 8-8 8")
+bar_button(logo 112 "M0 0")

@@ -1,0 +1,42 @@
+import QtQuick
+import Tamo.Controls
+
+// A row of the list that the bottom bar unfolds.
+Button {
+    id: button
+
+    property alias icon: iconDisplay.source
+
+    readonly property bool isLit: skinState === Button.Down || (skinState === Button.Over && !pressed)
+
+    width: parent.width
+    height: 40
+    LayoutMirroring.enabled: SkinContext.hebrewMode
+    LayoutMirroring.childrenInherit: true
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: 1
+        radius: Theme.buttonRadius
+        color: button.isLit ? Theme.accentShade : Theme.raised
+        border.color: button.isLit ? Theme.accent : Theme.line
+    }
+
+    Picture {
+        id: iconDisplay
+
+        anchors.left: parent.left
+        anchors.leftMargin: 11
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Label {
+        anchors.left: iconDisplay.right
+        anchors.leftMargin: 9
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignLeft
+        text: button.label
+    }
+}
