@@ -63,7 +63,7 @@ void Breadcrumbs::startOver()
     m_crumbs.clear();
     m_home.setExpanded(true);
     m_home.setLabel(m_model.document().name);
-    settle();
+    setTakesInput(true);
     emit overflowChanged();
 }
 

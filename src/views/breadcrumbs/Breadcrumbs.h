@@ -70,7 +70,8 @@ private:
 
     CrumbButtonHome m_home;
     HostList<CrumbButtonDefault> m_crumbs;
-    bool m_takesInput = false;
+    /// Before any step has been shown, the home crumb is the way to the start screen.
+    bool m_takesInput = true;
     int m_width = 0;
 
     /// The step that has been assigned and not yet been planned for.

@@ -20,7 +20,7 @@ Item {
     Picture {
         objectName: "glow"
         anchors.fill: parent
-        visible: button.skinState === Button.Over || button.skinState === Button.Down
+        visible: (button.skinState === Button.Over && !button.pressed) || button.skinState === Button.Down
         source: button.skinState === Button.Down ? "qrc:/pictures/breadcrumbsDown.svg" : "qrc:/pictures/breadcrumbsOver.svg"
         opacity: button.skinState === Button.Down ? 0.35 : 0.1
     }

@@ -76,6 +76,16 @@ TEST_F(BreadcrumbsOnScreenTest, InAQuizOnlyTheHomeCrumbAnswersAndNotToASecondQui
     EXPECT_THAT(requests.take(), SizeIs(1));
 }
 
+TEST_F(BreadcrumbsOnScreenTest, TheHomeCrumbStartsAGuideThatDoesNotStartByItself)
+{
+    start(branchingGuide({.autoStart = false})).wait(1s);
+    ASSERT_EQ(stepId(), 0);
+
+    screen().click("Test guide");
+
+    EXPECT_EQ(stepId(), 1);
+}
+
 TEST_F(BreadcrumbsOnScreenTest, ALongTrailMovesLeftAndALabelThatIsCutOffHasAToolTip)
 {
     const QString title = "<b>A title</b> that is much too long for the width of one crumb";
