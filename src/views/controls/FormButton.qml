@@ -11,4 +11,6 @@ ImageButtonSkin {
     downSkin: family + "Down.svg"
     disabledSkin: "qrc:/pictures/formButtonDisabled.svg"
     labelColor: primary ? Theme.ink : Theme.text
+    // This comes before the click is acted on, so a text box hands in what is still being composed.
+    onClicked: forceActiveFocus()
 }

@@ -24,10 +24,11 @@ Item {
         source: "qrc:/pictures/background_main.svg"
     }
 
-    // What lies under the frame gets no input through it.
+    // What lies under the frame gets no input through it. A press beside a text box ends the typing.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
+        onPressed: forceActiveFocus()
     }
 
     Picture {

@@ -1,0 +1,78 @@
+import QtQuick
+import Tamo.Controls
+
+// The frame, font and prompt of an editor of text. The editor goes into `textArea`.
+TextBox {
+    id: frame
+
+    required property Item editor
+    default property alias content: textArea.data
+    readonly property alias textArea: textArea
+    readonly property alias font: metrics.font
+    // Shown while the box is empty and does not have the focus.
+    property alias prompt: promptDisplay.text
+    property alias promptColor: promptDisplay.color
+    property bool readOnly: false
+    // The height in lines, and that of the text where it may take more.
+    property int lines: 1
+    property real grownHeight: 0
+
+    readonly property color textColor: enabled && !readOnly ? Theme.accent : Theme.mutedText
+    readonly property real lineHeight: Math.ceil(metrics.height)
+    readonly property real linesHeight: SkinContext.hasTouch ? Math.max(27, 23 * lines) : lineHeight * lines
+    // Centres a single line in a box that is high enough for a finger.
+    readonly property real textTop: Math.round((Theme.touchHeight - lineHeight) / 2) - textArea.y
+
+    implicitWidth: 240
+    implicitHeight: Math.max(linesHeight, grownHeight) + Theme.touchHeight - (SkinContext.hasTouch ? 27 : lineHeight)
+    // What cannot be seen must not take keys.
+    onVisibleChanged: editor.focus = false
+
+    FontMetrics {
+        id: metrics
+
+        font.family: SkinContext.hasTouch ? "Arial" : SkinContext.hebrewMode ? "hebrewFont" : "quicksandFont"
+        font.pixelSize: 16
+        font.bold: SkinContext.hasTouch || !SkinContext.hebrewMode
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.fieldRadius
+        color: frame.enabled && !frame.readOnly ? Theme.ink : "transparent"
+        border.width: 1.5
+        border.color: frame.editor.activeFocus ? Theme.accent : Theme.line
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        visible: !frame.readOnly
+        cursorShape: Qt.IBeamCursor
+        onClicked: frame.editor.forceActiveFocus()
+    }
+
+    Item {
+        id: textArea
+
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+    }
+
+    Label {
+        id: promptDisplay
+
+        x: textArea.x
+        width: textArea.width
+        height: Theme.touchHeight
+        visible: !frame.text && !frame.editor.activeFocus
+        horizontalAlignment: Text.AlignLeft
+        color: "#ADADAD"
+        font.family: "Arial"
+        font.pixelSize: 16
+        font.bold: false
+        font.italic: true
+    }
+}
