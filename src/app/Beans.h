@@ -15,11 +15,13 @@
 #include "playback/ResponseController.h"
 #include "playback/objects/PreviewObjectFactory.h"
 #include "playback/video/VideoContext.h"
+#include "progress/Courier.h"
 #include "progress/ProgressController.h"
 #include "progress/analytics/AnalyticsClient.h"
 #include "progress/mail/EmailController.h"
 #include "progress/saving/SaveRestoreController.h"
 #include "views/dialogs/PopupsController.h"
+#include "views/dialogs/SendDataPopup.h"
 #include "views/window/PlayerWindowController.h"
 
 namespace tamo {
@@ -46,7 +48,9 @@ struct Beans {
 
     AnalyticsClient analytics;
     EmailController email;
+    Courier courier;
     PopupsController popups;
+    SendContext sendContext;
 
     PreviewObjectFactory objectFactory;
     PlaybackPM playback;

@@ -21,6 +21,7 @@ public:
     QUrl skin() const { return m_skin; }
     QString title() const { return m_title; }
 
+    bool isClosed() const { return m_isClosed; }
     /// Announces the closing, once.
     Q_INVOKABLE void close();
 

@@ -1,0 +1,60 @@
+#include "views/dialogs/SendDataOpener.h"
+
+#include "views/dialogs/PopupsController.h"
+
+namespace tamo {
+
+using State = SendDataPopup::State;
+
+SendDataOpener::SendDataOpener(const SendContext& context)
+    : m_context(context)
+{
+}
+
+SendDataOpener::~SendDataOpener()
+{
+    blockSignals(true);
+    close();
+}
+
+void SendDataOpener::open(Parcel parcel, Start start, PopupParent* parent,
+                          SendDataPopup::LateSuccess onLateSuccess)
+{
+    if (isOpen())
+        return;
+    const State state = start == Start::InFailedState ? State::SendFailed : State::Normal;
+    auto dialog =
+        std::make_unique<SendDataPopup>(m_context, std::move(parcel), state, std::move(onLateSuccess));
+    m_dialog = dialog.get();
+    connect(m_dialog, &CommonPopup::closed, this, &SendDataOpener::onClosed);
+    emit openChanged();
+    m_context.popups.addPopup(std::move(dialog), Modality::Modeless, parent);
+}
+
+bool SendDataOpener::showsFailure() const
+{
+    return m_dialog && m_dialog->currentState() == State::SendFailed;
+}
+
+void SendDataOpener::close()
+{
+    if (m_dialog)
+        m_dialog->close();
+}
+
+void SendDataOpener::saveInfoAndClose()
+{
+    if (m_dialog)
+        m_dialog->saveInfo();
+    close();
+}
+
+void SendDataOpener::onClosed()
+{
+    const QDateTime sentTime = m_dialog->sentTime();
+    m_dialog.clear();
+    emit openChanged();
+    emit closed(sentTime);
+}
+
+} // namespace tamo

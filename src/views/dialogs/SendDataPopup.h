@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/Language.h"
+#include "core/Timer.h"
+#include "progress/Courier.h"
+#include "views/dialogs/CommonPopup.h"
+
+namespace tamo {
+
+class ClickGate;
+class PopupsController;
+
+/// What every send dialog works with.
+struct SendContext {
+    TamoModel& model;
+    Scheduler& scheduler;
+    ClickGate& clickGate;
+    Courier& courier;
+    PopupsController& popups;
+};
+
+/// The dialog through which every submission leaves: it asks for the user's name, shows how the send goes,
+/// and offers another try after a failure. Open it with a SendDataOpener.
+class SendDataPopup : public tamo::CommonPopup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its opener makes it")
+    Q_PROPERTY(State currentState READ currentState NOTIFY currentStateChanged)
+    Q_PROPERTY(QString status READ status NOTIFY currentStateChanged)
+    Q_PROPERTY(QString leftCaption READ leftCaption NOTIFY currentStateChanged)
+    Q_PROPERTY(QString rightCaption READ rightCaption NOTIFY currentStateChanged)
+    Q_PROPERTY(QString nameLabel READ nameLabel CONSTANT)
+    Q_PROPERTY(QString nameHint READ nameHint CONSTANT)
+    Q_PROPERTY(QString anonymousLabel READ anonymousLabel CONSTANT)
+    Q_PROPERTY(QString username MEMBER m_username NOTIFY usernameChanged)
+    Q_PROPERTY(bool anonymous READ isAnonymous NOTIFY anonymousChanged)
+
+public:
+    enum class State { Normal, Sending, SendSuccessful, SendFailed };
+    Q_ENUM(State)
+    /// Hears of a send that succeeds after its dialog has closed, when its opener may be gone as well.
+    using LateSuccess = std::function<void(const QDateTime& sentTime)>;
+
+    static constexpr Milliseconds CLOSE_DELAY{2000};
+
+    SendDataPopup(const SendContext& context, Parcel parcel, State state, LateSuccess onLateSuccess);
+
+    State currentState() const { return m_state; }
+    /// Invalid until a send has succeeded.
+    const QDateTime& sentTime() const { return m_sentTime; }
+    bool isAnonymous() const { return m_isAnonymous; }
+
+    QString status() const;
+    /// A button without a caption is not shown.
+    QString leftCaption() const;
+    QString rightCaption() const;
+    QString nameLabel() const;
+    QString nameHint() const;
+    QString anonymousLabel() const;
+
+    /// Takes the name and the anonymity into the model, and stores them.
+    void saveInfo();
+
+    Q_INVOKABLE void clickLeft();
+    Q_INVOKABLE void clickRight();
+    Q_INVOKABLE void clickAnonymous();
+
+signals:
+    void currentStateChanged();
+    void usernameChanged();
+    void anonymousChanged();
+
+private:
+    void send();
+    void showOutcome(Courier::Outcome outcome);
+    void enter(State state);
+
+    const SendContext& m_context;
+    Language m_language;
+    Parcel m_parcel;
+    LateSuccess m_onLateSuccess;
+    State m_state = State::Normal;
+    QString m_username;
+    bool m_isAnonymous;
+    QDateTime m_sentTime;
+    Timer m_closeTimer;
+};
+
+} // namespace tamo

@@ -1,0 +1,129 @@
+#include "support/app/ServerRig.h"
+#include "views/dialogs/SendDataOpener.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace tamo {
+namespace {
+
+using namespace guide;
+using Behaviour = LocalServer::Behaviour;
+
+class SendDialogTest : public testing::Test {
+protected:
+    ScreenDriver& start(const Options& options = {})
+    {
+        driver.start(project({step(1).with({instruction(2, 0, 100)})}, options));
+        opener.emplace(driver.beans().sendContext);
+        QObject::connect(&*opener, &SendDataOpener::closed,
+                         [this](const QDateTime& time) { closings.push_back(time.isValid()); });
+        open();
+        return driver.screen();
+    }
+
+    void open()
+    {
+        opener->open({.subject = "Subject", .body = "By %someone%", .csv = "%anonymous%"},
+                     SendDataOpener::Start::AskingForName, nullptr,
+                     [this](const QDateTime&) { ++lateSuccesses; });
+        driver.screen().wait(200ms);
+    }
+
+    void clickAndExchange(const QString& button)
+    {
+        driver.screen().click(button);
+        rig.exchange();
+    }
+
+    PlayerDriver driver;
+    ServerRig rig{driver};
+    std::optional<SendDataOpener> opener;
+    /// Whether each closing told of a success.
+    std::vector<bool> closings;
+    int lateSuccesses = 0;
+};
+
+TEST_F(SendDialogTest, ItSendsInTheUsersNameClosesByItselfAndKeepsTheName)
+{
+    ScreenDriver& screen = start();
+    screen.saveScreenshot("send-normal");
+    screen.click("John Smith");
+    screen.type("Noa");
+
+    clickAndExchange("Send");
+
+    screen.saveScreenshot("send-successful");
+    EXPECT_THAT(rig.received("registerRatingSubmission"),
+                HasSubstr("<email>dana@example.org</email><subject>Subject</subject>"
+                          "<message>By Noa</message><csv>Noa</csv>"));
+    screen.wait(1999ms);
+    EXPECT_THAT(closings, IsEmpty());
+    screen.wait(1ms);
+    EXPECT_THAT(closings, ElementsAre(true));
+
+    opener.reset();
+    EXPECT_TRUE(start().shows("Noa"));
+}
+
+TEST_F(SendDialogTest, AFailureOffersAnotherTryAndOnlyARefusalLeadsToTheRelay)
+{
+    rig.server().setServiceBehaviour(Behaviour::Fault);
+    ScreenDriver& screen = start();
+    screen.click("Send anonymously");
+    clickAndExchange("Send");
+    screen.saveScreenshot("send-failed");
+    EXPECT_TRUE(opener->showsFailure());
+
+    rig.server().setServiceBehaviour(Behaviour::Refuse);
+    rig.server().setRelayBehaviour(Behaviour::Fault);
+    clickAndExchange("Try again");
+    EXPECT_TRUE(opener->showsFailure());
+    EXPECT_THAT(rig.received(""), testing::Not(HasSubstr("Subject")));
+
+    rig.server().setRelayBehaviour(Behaviour::Accept);
+    clickAndExchange("Try again");
+    screen.click("OK");
+
+    EXPECT_THAT(rig.received("mail"), AllOf(HasSubstr("message: By Someone"), HasSubstr("csv: Anonymous")));
+    EXPECT_THAT(closings, ElementsAre(true));
+}
+
+TEST_F(SendDialogTest, ASendOutlivesItsDialogAndIsNotTakenForThatOfTheNext)
+{
+    rig.server().setServiceBehaviour(Behaviour::Refuse);
+    ScreenDriver& screen = start();
+    rig.exchange();
+    driver.http.hold(driver.settings.serverAddress);
+    screen.click("Send");
+    screen.wait(300ms);
+    screen.saveScreenshot("send-sending");
+    opener->close();
+    open();
+
+    driver.http.last().respond({});
+
+    EXPECT_EQ(lateSuccesses, 1);
+    EXPECT_TRUE(screen.shows("Send"));
+    screen.click("Cancel");
+    EXPECT_THAT(closings, ElementsAre(false, false));
+}
+
+TEST_F(SendDialogTest, InHebrewItIsMirroredAndNoLabelIsReversed)
+{
+    driver.device.touch = true;
+    ScreenDriver& screen = start({.chapterNote = "hebrew"});
+    screen.saveScreenshot("send-hebrew");
+
+    EXPECT_LT(screen.bounds("שלח").x(), screen.bounds("ביטול").x());
+    EXPECT_TRUE(screen.shows("שליחה בעילום שם"));
+    EXPECT_TRUE(screen.shows("ישראל ישראלי"));
+}
+
+} // namespace
+} // namespace tamo

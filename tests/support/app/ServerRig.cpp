@@ -1,0 +1,53 @@
+#include "support/app/ServerRig.h"
+
+#include "support/core/RealTime.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace tamo {
+
+ServerRig::ServerRig(PlayerDriver& driver)
+    : m_driver(driver)
+    , m_network(driver.scheduler)
+{
+    if (!m_server.listen())
+        throw std::runtime_error("The local server did not start");
+    driver.settings = {m_server.url().toString(), "account", "secret"};
+    driver.http.respondTo(driver.settings.serverAddress,
+                          [this](FakeExchange& exchange) { forward(exchange); });
+}
+
+void ServerRig::exchange()
+{
+    const auto isQuiet = [this] {
+        m_driver.screen().settle();
+        return m_openRequests == 0 || m_server.isStalled();
+    };
+    if (!waitUntil(isQuiet))
+        throw std::runtime_error("The local server did not answer");
+}
+
+std::string ServerRig::received(const QString& name) const
+{
+    return m_server.inbox().read(name).join("").remove(QRegularExpression("(?<=>)\n *")).toStdString();
+}
+
+void ServerRig::forward(FakeExchange& exchange)
+{
+    if (isDown) {
+        exchange.fail();
+        return;
+    }
+    ++m_openRequests;
+    m_requests += m_network.send(exchange.request(), {[this, &exchange](const HttpResponse& response) {
+                                     --m_openRequests;
+                                     if (response.status == 0)
+                                         exchange.fail();
+                                     else
+                                         exchange.respond(response.body, response.status);
+                                 }});
+}
+
+} // namespace tamo
