@@ -29,7 +29,6 @@ TextFrame {
             readonly property real caretTop: cursorRectangle.top - topPadding
 
             width: viewport.width
-            height: Math.max(implicitHeight, viewport.height)
             topPadding: box.textTop
             horizontalAlignment: Text.AlignLeft
             wrapMode: TextEdit.Wrap
