@@ -40,7 +40,7 @@ TextBox {
         anchors.fill: parent
         radius: Theme.fieldRadius
         color: frame.enabled && !frame.readOnly ? Theme.ink : "transparent"
-        border.width: 1.5
+        border.width: frame.editor.activeFocus ? 2 : 1
         border.color: frame.editor.activeFocus ? Theme.accent : Theme.line
     }
 
