@@ -9,7 +9,7 @@ Views::Views(Beans& beans)
     , settingsMenu(beans.bus, beans.playback, beans.popups, beans.clickGate, beans.platform.hostPage,
                    beans.platform.settings.homePageAddress)
     , breadCrumbs(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate)
-    , panelFactory(beans.bus, beans.platform.scheduler, beans.playback, beans.library)
+    , panelFactory(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.sendContext)
     , stage(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.platform.device)
     , bottomBar(beans.bus, beans.playback, beans.clickGate, beans.platform.hostPage,
                 beans.platform.settings.homePageAddress)

@@ -8,11 +8,13 @@ class EventBus;
 class MediaLibrary;
 class PlaybackPM;
 class Scheduler;
+struct SendContext;
 
 /// Makes the panels of the media pane for playback, for as long as it lives. The panels may outlive it.
 class PanelFactory final : public PanelMaker {
 public:
-    PanelFactory(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, MediaLibrary& library);
+    PanelFactory(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, MediaLibrary& library,
+                 const SendContext& sendContext);
     ~PanelFactory() override;
     Q_DISABLE_COPY_MOVE(PanelFactory)
 
@@ -24,6 +26,7 @@ private:
     Scheduler& m_scheduler;
     PlaybackPM& m_playback;
     MediaLibrary& m_library;
+    const SendContext& m_sendContext;
 };
 
 } // namespace tamo
