@@ -82,7 +82,11 @@ Item {
                     width: contentGroup.width
                     host: modelData
                     sentSuccessfully: skin.host.sentSuccessfully
-                    onCaretMoved: (top, bottom) => viewport.contentY = Math.max(y + bottom - viewport.height, Math.min(viewport.contentY, y + top))
+                    // The rows are laid out at once, so that their height counts the line just begun.
+                    onCaretMoved: (top, bottom) => {
+                        contentGroup.forceLayout();
+                        viewport.contentY = Math.min(Math.max(y + bottom - viewport.height, Math.min(viewport.contentY, y + top)), Math.max(0, viewport.contentHeight - viewport.height));
+                    }
                 }
             }
         }
