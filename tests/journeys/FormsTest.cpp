@@ -1,10 +1,14 @@
+#include "playback/FormViewEvent.h"
 #include "support/app/ServerRig.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::ContainsRegex;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -141,6 +145,64 @@ TEST_F(FormsTest, ASendGroupGoesOutWholeAndIsResetWhole)
 
     click("Reset");
     EXPECT_FALSE(get(25).sentSuccessfully());
+}
+
+/// What the panel tells the responses, as "filled 25 true" or "sent 31 false".
+class FormStateLog {
+public:
+    explicit FormStateLog(EventBus& bus)
+    {
+        m_subscriptions +=
+            bus.subscribe(FormViewEvent::FILLED_FORM, [this](const FormViewEvent::FormState& state) {
+                m_states.push_back("filled " + describe(state));
+            });
+        m_subscriptions +=
+            bus.subscribe(FormViewEvent::SEND_FORM, [this](const FormViewEvent::FormState& state) {
+                m_states.push_back("sent " + describe(state));
+            });
+    }
+
+    /// What has been told since the last call, without repetitions in a row.
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> states = std::exchange(m_states, {});
+        states.erase(std::unique(states.begin(), states.end()), states.end());
+        return states;
+    }
+
+private:
+    static std::string describe(const FormViewEvent::FormState& state)
+    {
+        return std::to_string(state.id) + (state.value ? " true" : " false");
+    }
+
+    std::vector<std::string> m_states;
+    Subscriptions m_subscriptions;
+};
+
+TEST_F(FormsTest, TheResponsesHearWhenARequiredFormIsFilledAndWhenAFormIsSent)
+{
+    start({form(25, "Recipe;sendid#log", {field(26, "Beans;required")})},
+          {form(31, "Log;sendid#log;submit", {field(32, "More")})});
+    FormStateLog states(driver.beans().bus);
+    fillIn("Beans", "Yirga");
+    EXPECT_THAT(states.take(), ElementsAre("filled 25 true"));
+    click("Reset");
+    EXPECT_THAT(states.take(), ElementsAre("filled 25 false"))
+        << "A form that only contributes tells no send";
+
+    fillIn("Beans", "Yirga");
+    goTo(3);
+    states.take();
+    submit();
+    click("OK");
+    EXPECT_THAT(states.take(), ElementsAre("sent 31 true"));
+    click("Reset");
+    EXPECT_THAT(states.take(), ElementsAre("sent 31 false"));
+
+    click("Submit");
+    click("Cancel");
+    EXPECT_THAT(states.take(), ElementsAre("sent 31 false"));
 }
 
 TEST_F(FormsTest, TheUserIdZeroLeadsToTheRelay)
