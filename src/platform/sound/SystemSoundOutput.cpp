@@ -7,13 +7,15 @@
 #include <QMediaDevices>
 
 #include <algorithm>
-#include <memory>
+#include <thread>
 
 namespace tamo {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcSound, "tamo.sound", QtInfoMsg)
+
+constexpr Milliseconds LAST_CALLS_BACK{250};
 
 /// Qt warns when it finds no sound server, which for the player is an ordinary way to run.
 QAudioDevice findDeviceQuietly()
@@ -35,26 +37,58 @@ QAudioFormat formatOf(const Sound& sound)
     return format;
 }
 
-/// A sound on its way to the device.
-class Channel {
+} // namespace
+
+/// A way to the device for sounds of one format, which plays one of them at a time.
+class SystemSoundOutput::Channel {
 public:
-    Channel(const QAudioDevice& device, const Sound& sound, qint64 firstByte)
-        : m_sink(device, formatOf(sound))
+    Channel(const QAudioDevice& device, const QAudioFormat& format)
+        : m_device(device)
+        , m_sink(device, format)
     {
+    }
+
+    bool canPlay(const QAudioDevice& device, const QAudioFormat& format) const
+    {
+        return !m_isInUse && device == m_device && format == m_sink.format();
+    }
+
+    void play(const Sound& sound, qint64 firstByte)
+    {
+        m_isInUse = true;
         m_samples.setData(sound.samples);
         m_samples.open(QIODevice::ReadOnly);
         m_samples.seek(firstByte);
         m_sink.start(&m_samples);
     }
 
-    void stop() { m_sink.stop(); }
+    void stop()
+    {
+        if (!m_isInUse)
+            return;
+        m_sink.stop();
+        m_samples.close();
+        m_isInUse = false;
+    }
 
 private:
+    QAudioDevice m_device;
     QBuffer m_samples;
     QAudioSink m_sink;
+    bool m_isInUse = false;
 };
 
-} // namespace
+SystemSoundOutput::SystemSoundOutput() = default;
+
+SystemSoundOutput::~SystemSoundOutput()
+{
+    if (m_channels.empty())
+        return;
+    // What the sound server still has to say about the channels comes on its own thread, and must not find
+    // them gone. Once at the end of a run, this short wait is the price of it.
+    std::ranges::for_each(m_channels, &Channel::stop);
+    std::this_thread::sleep_for(LAST_CALLS_BACK);
+}
 
 Subscription SystemSoundOutput::play(const Sound& sound, Milliseconds offset)
 {
@@ -67,7 +101,17 @@ Subscription SystemSoundOutput::play(const Sound& sound, Milliseconds offset)
         qCDebug(lcSound) << "There is no audio device";
         return {};
     }
-    return Subscription([channel = std::make_shared<Channel>(device, sound, firstByte)] { channel->stop(); });
+
+    const QAudioFormat format = formatOf(sound);
+    auto free = std::ranges::find_if(m_channels,
+                                     [&](const auto& channel) { return channel->canPlay(device, format); });
+    if (free == m_channels.end())
+        free = m_channels.insert(m_channels.end(), std::make_shared<Channel>(device, format));
+    (*free)->play(sound, firstByte);
+    return Subscription([channel = std::weak_ptr(*free)] {
+        if (const auto playing = channel.lock())
+            playing->stop();
+    });
 }
 
 } // namespace tamo

@@ -17,8 +17,9 @@ const Device& equipped(FakeDevice& device, PlaybackRig::Input input)
 
 } // namespace
 
-PlaybackRig::PlaybackRig(Input input)
-    : playback(model, bus, scheduler, objects.factory, hostPage, equipped(device, input))
+PlaybackRig::PlaybackRig(Input input, SoundOutput* loudspeaker)
+    : objects(scheduler, loudspeaker)
+    , playback(model, bus, scheduler, objects.factory, hostPage, equipped(device, input))
 {
 }
 

@@ -15,7 +15,7 @@ struct PlaybackRig : ModelFixture {
     /// The playback model asks the device only once, so whether it has touch is settled here.
     enum class Input { Mouse, Touch };
 
-    explicit PlaybackRig(Input input = Input::Mouse);
+    explicit PlaybackRig(Input input = Input::Mouse, SoundOutput* loudspeaker = nullptr);
     ~PlaybackRig();
 
     /// Reports a step's media as loaded as soon as they are asked for.
@@ -32,7 +32,7 @@ struct PlaybackRig : ModelFixture {
     void playFor(Milliseconds duration);
 
     FakeHostPage hostPage;
-    StageObjectsRig objects{scheduler};
+    StageObjectsRig objects;
     PlaybackPM playback;
 
 private:

@@ -10,12 +10,13 @@
 namespace tamo {
 
 /// A factory of stage objects over fakes. No step has a loader until the test makes one, so the objects ask
-/// the fake network for their files.
+/// the fake network for their files. A test may have the voices heard, in place of the fake loudspeaker.
 struct StageObjectsRig {
-    explicit StageObjectsRig(Scheduler& scheduler)
+    explicit StageObjectsRig(Scheduler& scheduler, SoundOutput* loudspeaker = nullptr)
         : http(scheduler)
         , pictureDecoder(scheduler)
         , soundDecoder(scheduler)
+        , factory(library, loudspeaker ? *loudspeaker : soundOutput)
     {
     }
 
@@ -25,7 +26,7 @@ struct StageObjectsRig {
     FakeSoundOutput soundOutput;
     DownloadManager downloads{http, PathResolver("/program")};
     MediaLibrary library{downloads, pictureDecoder, soundDecoder};
-    PreviewObjectFactory factory{library, soundOutput};
+    PreviewObjectFactory factory;
 };
 
 } // namespace tamo
