@@ -4,6 +4,9 @@
 #include "support/core/RealTime.h"
 #include "support/platform/TestHttpServer.h"
 
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTemporaryFile>
 
 #include <gmock/gmock.h>
@@ -77,6 +80,28 @@ TEST_F(NetworkHttpClientTest, ReadsALocalFileButNoServerCanRedirectToIt)
 
     file.remove();
     EXPECT_EQ(fetch({address}).error.value().text, "No such file or directory");
+}
+
+TEST_F(NetworkHttpClientTest, RefusesAServerWhoseCertificateIsNotTrusted)
+{
+    QFile pem(TAMO_UNTRUSTED_CERTIFICATE);
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    const QByteArray certificateAndKey = pem.readAll();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(certificateAndKey));
+    configuration.setPrivateKey(QSslKey(certificateAndKey, QSsl::Rsa));
+    QSslServer untrusted;
+    untrusted.setSslConfiguration(configuration);
+    bool hasShakenHands = false;
+    QObject::connect(&untrusted, &QSslServer::startedEncryptionHandshake, [&] { hasShakenHands = true; });
+    ASSERT_TRUE(untrusted.listen(QHostAddress::LocalHost));
+
+    const HttpResponse answer =
+        fetch({QUrl(QString("https://127.0.0.1:%1/guide").arg(untrusted.serverPort()))});
+
+    EXPECT_TRUE(hasShakenHands);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_THAT(answer.error.value().text.toStdString(), testing::HasSubstr("self-signed"));
 }
 
 TEST_F(NetworkHttpClientTest, HandsOverChunksAsTheyArriveAndFailsWhenTheyAreCutOff)

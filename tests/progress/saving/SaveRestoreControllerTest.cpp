@@ -1,7 +1,10 @@
 #include "progress/saving/SaveRestoreController.h"
 
+#include "platform/store/FileStorage.h"
 #include "support/platform/FakeStorage.h"
 #include "support/progress/ProgressRig.h"
+
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -92,6 +95,19 @@ TEST_F(SaveRestoreControllerTest, WhatOnePlayerStoresTheNextRestores)
     EXPECT_THAT(next.missingKeys(), IsEmpty());
     EXPECT_EQ(next.statusOf(2), COMPLETED);
     EXPECT_EQ(next.statusOf(3), VIEWED);
+}
+
+TEST_F(SaveRestoreControllerTest, TheFilesOfOneRunAreRestoredByTheNextUntilTheVersionChanges)
+{
+    const QTemporaryDir folder;
+    FileStorage files(folder.path());
+    Player(files).useTheGuide();
+
+    EXPECT_THAT(Player(files).missingKeys(), IsEmpty());
+
+    const Player newer(files, "2.0");
+    EXPECT_THAT(newer.missingKeys(), ElementsAre("stepHistory"));
+    EXPECT_EQ(newer.statusOf(2), NOT_SEEN);
 }
 
 TEST_F(SaveRestoreControllerTest, ANewVersionDropsOnlyTheHistoryAndTheStatusesAndDropsThemForGood)
