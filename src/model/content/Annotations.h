@@ -43,9 +43,9 @@ enum class AnnotationCaptionDock { TOP, RIGHT, BOTTOM, LEFT };
 struct AnnotationArrowVO final : AnnotationVO, AnnotationLine {
     using AnnotationVO::AnnotationVO;
 
-    QPoint start;
+    QPointF start;
     /// Where its head is.
-    QPoint end;
+    QPointF end;
 };
 
 /// A text centred along one edge.

@@ -10,6 +10,8 @@
 #include "views/window/PlayerWindowController.h"
 #include "views/window/PlayerWindowEvent.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace tamo {
@@ -71,12 +73,34 @@ void PlayerWindow::showLoadError()
     if (std::exchange(m_isLoadErrorOpen, true))
         return;
 
+    m_isPlaybackHeld = m_playback.playState() == PlaybackStates::PLAY;
+    m_playback.pause();
+    // The media of a step come before the step plays, and so do their load errors.
+    m_playbackHold = connect(&m_playback, &PlaybackPM::playStateChanged, this,
+                             &PlayerWindow::holdPlaybackWhileLoadErrorShows);
+
     auto popup = std::make_unique<LoadErrorPopup>(m_playback.tamoModel().language(), m_hostPage);
-    connect(popup.get(), &CommonPopup::closed, this, [this] {
-        m_isLoadErrorOpen = false;
-        m_hostPage.reload();
-    });
+    connect(popup.get(), &CommonPopup::closed, this, &PlayerWindow::closeLoadError);
     m_popups.addPopup(std::move(popup));
+}
+
+void PlayerWindow::holdPlaybackWhileLoadErrorShows()
+{
+    if (m_playback.playState() != PlaybackStates::PLAY)
+        return;
+    m_isPlaybackHeld = true;
+    m_playback.pause();
+}
+
+/// Where the player cannot start anew, the guide plays on without what failed.
+void PlayerWindow::closeLoadError()
+{
+    m_isLoadErrorOpen = false;
+    disconnect(m_playbackHold);
+    if (m_hostPage.canReload())
+        m_hostPage.reload();
+    else if (std::exchange(m_isPlaybackHeld, false))
+        m_playback.play();
 }
 
 } // namespace tamo

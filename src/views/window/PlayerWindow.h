@@ -69,6 +69,8 @@ signals:
 
 private:
     void showLoadError();
+    void holdPlaybackWhileLoadErrorShows();
+    void closeLoadError();
 
     Parts m_parts;
     EventBus& m_bus;
@@ -78,6 +80,9 @@ private:
     HostPage& m_hostPage;
     QSize m_storedSize;
     bool m_isLoadErrorOpen = false;
+    /// Playback was stopped for the load error, and goes on where the player cannot start anew.
+    bool m_isPlaybackHeld = false;
+    QMetaObject::Connection m_playbackHold;
     PlayerWindowPM m_playerWindowPM;
     Subscription m_loadErrors;
 };

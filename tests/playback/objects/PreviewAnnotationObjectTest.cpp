@@ -90,13 +90,21 @@ TEST_F(PreviewAnnotationObjectTest, GivesAHeavierArrowALongerAndWiderHead)
 TEST_F(PreviewAnnotationObjectTest, DrawsNothingWithNumbersThatMakeNoSense)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"circle", "size", "0,60"},         {"rectangle", "size", "200,-1"},
-        {"highlight", "size", "1e30,60"},   {"icon", "size", "200"},
-        {"text", "position", "left,20"},    {"icon", "position", "0,-1e30"},
-        {"caption", "size", "0,0"},         {"text", "fontSize", "0"},
-        {"caption", "fontSize", "2000000"}, {"circle", "weight", "0"},
-        {"arrow", "weight", "4000000000"},  {"arrow", "end", "10,10"},
+        {"circle", "size", "0,60"},
+        {"rectangle", "size", "200,-1"},
+        {"highlight", "size", "1e30,60"},
+        {"icon", "size", "200"},
+        {"text", "position", "left,20"},
+        {"icon", "position", "0,-1e30"},
+        {"caption", "size", "0,0"},
+        {"text", "fontSize", "0"},
+        {"caption", "fontSize", "2000000"},
+        {"circle", "weight", "0"},
+        {"arrow", "weight", "4000000000"},
+        {"arrow", "end", "10,10"},
         {"arrow", "start", "2000000000,0"},
+        {"arrow", "start", "nan,20"},
+        {"arrow", "end", "30"},
     };
     for (const auto& [type, attribute, value] : cases) {
         const PreviewAnnotationObject& object = showAt(100, mark(type).set(attribute, value));
