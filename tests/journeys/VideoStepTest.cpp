@@ -1,0 +1,93 @@
+#include "support/app/PlayerDriver.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+
+namespace tamo {
+namespace {
+
+using namespace guide;
+
+guide::Element videoStep(const QString& note = {})
+{
+    const Element mark = annotation(8, "highlight", 0, 4000)
+                             .set("position", "0,0")
+                             .set("size", "320,180")
+                             .set("color", "#FF0000")
+                             .set("fillColor", "#FF0000");
+    return project(
+        {step(1).with({instruction(2, 0, 4000).with({video(7, 0, 4000).note(note).with({mark})})})});
+}
+
+QColor colourAt(ScreenDriver& screen, const QString& name, QPointF share)
+{
+    const QRectF box = screen.bounds(name);
+    return screen.grab().pixelColor(
+        (box.topLeft() + QPointF(box.width() * share.x(), box.height() * share.y())).toPoint());
+}
+
+TEST(VideoStepTest, ShowsTheFramesUnderTheirMarks)
+{
+    PlayerDriver driver;
+    ScreenDriver& screen = driver.start(videoStep());
+    screen.wait(1s);
+    screen.saveScreenshot("video-step");
+    EXPECT_TRUE(driver.videos.player("7.mp4")->isRunning());
+    EXPECT_EQ(colourAt(screen, "videoBox", {0.75, 0.75}), QColor(Qt::gray));
+    EXPECT_EQ(colourAt(screen, "videoBox", {0.25, 0.25}), QColor(Qt::red));
+    EXPECT_FALSE(screen.shows("playerControls") || screen.shows("btnPlay"));
+}
+
+TEST(VideoStepTest, AHeldVideoWaitsForThePlayButtonAndThenHasItsControls)
+{
+    PlayerDriver driver;
+    ScreenDriver& screen = driver.start(videoStep("pause;"));
+    driver.playToEnd();
+    ScriptedVideoPlayer& player = *driver.videos.player("7.mp4");
+    EXPECT_FALSE(player.isRunning());
+    screen.click("btnPlay");
+    EXPECT_TRUE(player.isRunning());
+    EXPECT_FALSE(screen.shows("btnPlay"));
+
+    screen.moveTo(screen.bounds("videoPlayer").center());
+    screen.saveScreenshot("video-controls");
+    ASSERT_TRUE(screen.shows("playerControls"));
+    screen.click("playPauseButton");
+    EXPECT_FALSE(player.isRunning());
+    const QRectF bar = screen.bounds("scrubBar");
+    screen.click(QPointF(bar.left() + bar.width() / 4, bar.center().y()));
+    EXPECT_NEAR(std::chrono::duration<double>(player.position()).count(), 150, 1);
+
+    screen.click("fullScreenButton");
+    EXPECT_EQ(screen.bounds("videoPlayer").size(), screen.grab().size());
+    screen.saveScreenshot("video-full-screen");
+    screen.click("fullScreenButton");
+    EXPECT_LT(screen.bounds("videoPlayer").width(), screen.grab().width());
+}
+
+TEST(VideoStepTest, ShowsHowFarAStalledVideoHasFilledItsBuffer)
+{
+    PlayerDriver driver;
+    ScreenDriver& screen = driver.start(videoStep());
+    screen.wait(1s);
+    ScriptedVideoPlayer& player = *driver.videos.player("7.mp4");
+    player.stall(1s);
+    screen.wait(700ms);
+    EXPECT_FALSE(screen.shows("bufferingMark"));
+    screen.wait(100ms);
+    screen.saveScreenshot("video-buffering");
+    EXPECT_TRUE(screen.shows("bufferingMark"));
+    EXPECT_THAT(screen.texts(), testing::Contains("25%"));
+
+    const int stalledAt = driver.beans().playback.currentTime();
+    screen.wait(2s);
+    EXPECT_EQ(driver.beans().playback.currentTime(), stalledAt);
+    player.resume();
+    screen.wait(1s);
+    EXPECT_FALSE(screen.shows("bufferingMark"));
+    EXPECT_GT(driver.beans().playback.currentTime(), stalledAt);
+}
+
+} // namespace
+} // namespace tamo
