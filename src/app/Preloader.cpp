@@ -49,10 +49,6 @@ void Preloader::onDownloadProgress(qint64 bytesLoaded, qint64 bytesTotal)
 {
     if (m_isLoadingLibraries)
         return;
-    if (!m_isShowing) {
-        ensureDisplay();
-        return;
-    }
     const qreal fraction =
         bytesTotal > 0 ? static_cast<qreal>(bytesLoaded) / static_cast<qreal>(bytesTotal) : 0;
     show(fraction, u"Quick Shower  "_s + percentage(fraction));
@@ -63,6 +59,7 @@ void Preloader::onLibraryProgress(int index, int count, qreal fraction)
     if (count == 0)
         return;
     m_isLoadingLibraries = true;
+    ensureDisplay();
     show((index + fraction) / count,
          u"Drinking espresso shot (%1 of %2) "_s.arg(index).arg(count) + percentage(fraction));
 }
@@ -84,17 +81,19 @@ void Preloader::onInitProgress(int total)
              u"Little more espresso, shot %1 of %2"_s.arg(m_initCount).arg(total));
 }
 
-bool Preloader::ensureDisplay()
+void Preloader::ensureDisplay()
 {
     if (!m_stageSize.isNull() && assign(m_isShowing, true))
         emit changed();
-    return m_isShowing;
 }
 
 void Preloader::show(qreal fill, const QString& text)
 {
-    if (!ensureDisplay())
+    // Before there is a display, a progress only makes it.
+    if (!m_isShowing) {
+        ensureDisplay();
         return;
+    }
     m_fill = fill;
     m_text = text;
     emit changed();

@@ -43,7 +43,7 @@ signals:
     void changed();
 
 private:
-    bool ensureDisplay();
+    void ensureDisplay();
     void show(qreal fill, const QString& text);
 
     const Device& m_device;

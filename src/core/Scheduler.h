@@ -52,6 +52,8 @@ private:
     struct Turn {
         Milliseconds dueTime;
         std::uint64_t number;
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison for a literal
+        // 0.
         auto operator<=>(const Turn&) const = default;
     };
     using Tasks = std::map<Turn, Task>;

@@ -40,6 +40,22 @@ TEST(PreloaderTest, TheBarAndTheTextFollowThePhases)
     EXPECT_EQ(shown(), Shown(1, "Wizlet is ready"));
 }
 
+TEST(PreloaderTest, WithoutAStageSizeThereIsNoDisplayAndTheFirstProgressAfterwardsOnlyMakesIt)
+{
+    const FakeDevice device;
+    Preloader splash(device);
+
+    splash.onLibraryProgress(0, 1, 0.5);
+    EXPECT_FALSE(splash.isShowing());
+    splash.setStageSize({1024, 768});
+    splash.onInitProgress(2);
+    EXPECT_TRUE(splash.isShowing());
+    EXPECT_EQ(splash.fill(), 0);
+    EXPECT_EQ(splash.preloaderText(), "");
+    splash.onInitProgress(2);
+    EXPECT_EQ(splash.preloaderText(), "Wizlet is ready");
+}
+
 TEST(PreloaderTest, ThePanelIsPlacedByTheKindOfDevice)
 {
     const std::tuple<const char*, QSize, QPointF> cases[] = {

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tamo {
@@ -68,11 +70,11 @@ private:
         return element;
     }
 
-    QualifiedName addAnonymous(Type type)
+    QualifiedName addAnonymous(const Type& type)
     {
         // No declared name begins with a digit.
-        const QualifiedName name{m_namespace, QString::number(m_schema.m_types.size())};
-        m_schema.m_types.insert(name, std::move(type));
+        QualifiedName name{m_namespace, QString::number(m_schema.m_types.size())};
+        m_schema.m_types.insert(name, type);
         return name;
     }
 
@@ -134,15 +136,17 @@ std::optional<SchemaElement> Schema::element(const QualifiedName& name) const
 
 std::optional<std::vector<SchemaElement>> Schema::fieldsOf(const QualifiedName& type) const
 {
-    const std::vector<const Type*> lineage = lineageOf(type);
+    std::vector<const Type*> lineage = lineageOf(type);
     if (lineage.empty() || !lineage.front()->isComplex)
         return std::nullopt;
+    // The fields of a base come first.
+    std::ranges::reverse(lineage);
 
     // A record has one value for a name. Writing it for each repetition would multiply with every level.
     QSet<QString> names;
     std::vector<SchemaElement> fields;
-    for (auto ancestor = lineage.rbegin(); ancestor != lineage.rend(); ++ancestor) {
-        for (const Field& field : (*ancestor)->fields) {
+    for (const Type* ancestor : lineage) {
+        for (const Field& field : ancestor->fields) {
             if (!names.contains(field.element.name.localName))
                 fields.push_back(resolve(field));
             names.insert(field.element.name.localName);

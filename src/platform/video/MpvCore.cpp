@@ -116,6 +116,7 @@ MpvCore::MpvCore(MpvChannel& channel)
     mpv_set_wakeup_callback(handle(), MpvChannel::wakeWorker, &channel);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes what the player plays.
 void MpvCore::load(const QByteArray& address)
 {
     const char* command[] = {"loadfile", address.constData(), nullptr};

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +17,11 @@ void nameFamilies()
     const QString quicksand = u"Quicksand"_s;
     const QString hebrew = u"Noto Sans Hebrew"_s;
     const QString sans = u"Liberation Sans"_s;
-    QFont::insertSubstitutions(u"quicksandFont"_s, {quicksand, hebrew, sans});
-    QFont::insertSubstitutions(u"hebrewFont"_s, {hebrew, sans});
+    // Texts made for older text controls name the same faces with the suffix "NoCFF".
+    for (const QString& name : {u"quicksandFont"_s, u"quicksandFontNoCFF"_s})
+        QFont::insertSubstitutions(name, {quicksand, hebrew, sans});
+    for (const QString& name : {u"hebrewFont"_s, u"hebrewFontNoCFF"_s})
+        QFont::insertSubstitutions(name, {hebrew, sans});
     QFont::insertSubstitutions(u"myFont"_s, {sans, hebrew});
 }
 
@@ -42,7 +46,9 @@ void load(const std::function<void(qint64, qint64)>& onProgress)
 
 QString familyFor(const QString& requested)
 {
-    const bool isEmbedded = requested == "quicksandFont"_L1 || requested == "hebrewFont"_L1;
+    static const QStringList EMBEDDED{u"quicksandFont"_s, u"quicksandFontNoCFF"_s, u"hebrewFont"_s,
+                                      u"hebrewFontNoCFF"_s};
+    const bool isEmbedded = EMBEDDED.contains(requested);
     const bool isInstalled = requested != "Arial"_L1 && QFontDatabase::hasFamily(requested);
     return isEmbedded || isInstalled ? requested : u"myFont"_s;
 }

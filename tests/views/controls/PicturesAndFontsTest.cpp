@@ -79,6 +79,8 @@ TEST(EmbeddedFontsTest, FamiliesResolveToTheEmbeddedFaces)
     const std::pair<const char*, const char*> cases[] = {
         {"quicksandFont", "Quicksand"},
         {"hebrewFont", "Noto Sans Hebrew"},
+        {"quicksandFontNoCFF", "Quicksand"},
+        {"hebrewFontNoCFF", "Noto Sans Hebrew"},
         {"myFont", "Liberation Sans"},
         {"Arial", "Liberation Sans"},
         {"FbSpoilerEng", "Liberation Sans"},
