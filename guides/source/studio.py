@@ -47,7 +47,7 @@ class Studio:
             list(pool.map(lambda number: _render_frame(drawing, number, Path(scratch)), frames))
             _ffmpeg("-framerate", FRAME_RATE, "-i", f"{scratch}/%d.png",
                     "-vf", "scale=out_color_matrix=bt709,format=yuv420p", "-colorspace", "bt709",
-                    "-c:v", "libx264", "-preset", "slow", "-tune", "animation", "-crf", 25, "-g", 2 * FRAME_RATE,
+                    "-c:v", "libx264", "-threads", 1, "-preset", "slow", "-tune", "animation", "-crf", 25, "-g", 2 * FRAME_RATE,
                     *(["-movflags", "+faststart"] if path.endswith(".mp4") else ["-flvflags", "add_keyframe_index"]),
                     self._file(path))
         return path

@@ -22,6 +22,9 @@ public:
         return *object;
     }
 
+    /// Makes room for that many objects to be found, so that entering them never rehashes.
+    void reserve(std::size_t count) { m_objectsById.reserve(count); }
+
     /// Lets the object be found, in place of any other with its id.
     void enter(ProjectObject& object) { m_objectsById[object.id()] = &object; }
 

@@ -198,8 +198,17 @@ void TamoModel::onProgressStatusChanged(CommonStructureElement& element)
 
 void TamoModel::onSelectionChanged(ChooseZoneVO& zone)
 {
-    m_bus.raise(StructureChangeEvent::STRUCTURE_CHANGE, {&zone});
+    if (standsInTree(zone))
+        m_bus.raise(StructureChangeEvent::STRUCTURE_CHANGE, {&zone});
     emit selectedContentIdChanged(&zone);
+}
+
+bool TamoModel::standsInTree(const CommonStructureElement& element) const
+{
+    const CommonStructureElement* above = &element;
+    while (above->parent())
+        above = above->parent();
+    return above == document().zone;
 }
 
 SystemStepVO& TamoModel::systemStep(int systemStepId) const

@@ -181,6 +181,8 @@ private:
     void onSelectionChanged(ChooseZoneVO& zone) override;
 
     SystemStepVO& systemStep(int systemStepId) const;
+    /// Its holders reach up to the top zone. A node that its holder refused does not.
+    bool standsInTree(const CommonStructureElement& element) const;
     void switchModesOn();
     void replaceHistory(StepHistory history);
     Submission newSubmission() const;

@@ -77,6 +77,24 @@ TEST(ActionNote, NamesTheTargetOfASkipThatHasNone)
     }
 }
 
+TEST(ActionNote, LabelsLinksAndAttachments)
+{
+    const QStringList urls{"https://a.example", "https://b.example", "https://c.example"};
+    for (const auto& [note, labels] : {std::pair<QString, QStringList>{"", urls},
+                                       {"Manual", {"Manual", urls[1], urls[2]}},
+                                       {"Manual; ;Shop", {"Manual", urls[1], "Shop"}}}) {
+        const OperatorLinkVO link(1, {}, note, urls);
+        EXPECT_EQ(QStringList({link.labelOf(0), link.labelOf(1), link.labelOf(2)}), labels)
+            << note.toStdString();
+    }
+
+    const std::tuple<QString, QString, QString> attachments[] = {{"Card", "/guide/card.pdf", "Card"},
+                                                                 {"", "/guide/docs/guide.pdf", "guide.pdf"},
+                                                                 {"", "C:\\guide\\a/b.pdf", "a/b.pdf"}};
+    for (const auto& [note, file, label] : attachments)
+        EXPECT_EQ(OperatorAttachmentVO(1, {}, note, file).label(), label);
+}
+
 TEST(FieldTitle, CarriesTheOptionsOfItsField)
 {
     using Reading = std::tuple<QString, int, bool, QString>;

@@ -46,7 +46,8 @@ TEST_F(Model, AnnouncesRealChangesOfStatusAndSelectionOnly)
                      [&](CommonStructureElement* element) { heard.emplace_back("status", element->id()); });
     QObject::connect(&model, &TamoModel::selectedContentIdChanged,
                      [&](ChooseZoneVO* zone) { heard.emplace_back("selection", zone->id()); });
-    open(project({step(1).status("viewed"), chooseZone(2, {content(3, {})})}));
+    // A step refuses zone 4, so its notice reaches no holder and stays off the bus.
+    open(project({step(1).status("viewed").with({chooseZone(4, {})}), chooseZone(2, {content(3, {})})}));
     const Subscription subscription = bus.subscribe(
         StructureChangeEvent::STRUCTURE_CHANGE, [&](const StructureChangeEvent::Change& change) {
             heard.emplace_back("bus", change.changedElement->id());
@@ -54,10 +55,12 @@ TEST_F(Model, AnnouncesRealChangesOfStatusAndSelectionOnly)
 
     get<ChooseZoneVO>(2).setSelectedContentId(3);
     get<ChooseZoneVO>(2).setSelectedContentId(3);
+    get<ChooseZoneVO>(4).setSelectedContentId(3);
     const auto entry = [](int id) { return Element("progress", id).status("viewed"); };
     model.setUserProgress(Element("any").with({entry(99), entry(1), entry(3)}).xml()->root());
 
-    EXPECT_THAT(heard, ElementsAre(FieldsAre("bus", 2), FieldsAre("selection", 2), FieldsAre("status", 3)));
+    EXPECT_THAT(heard, ElementsAre(FieldsAre("bus", 2), FieldsAre("selection", 2), FieldsAre("selection", 4),
+                                   FieldsAre("status", 3)));
 }
 
 TEST_F(Model, ForgetsTheUserButNotTheirId)

@@ -30,10 +30,25 @@ OperatorLinkVO::OperatorLinkVO(int id, Period period, QString note, QStringList 
 {
 }
 
+QString OperatorLinkVO::labelOf(qsizetype index) const
+{
+    // A blank piece would make a button without a label.
+    const QString piece = notePieces(note()).value(index).trimmed().toString();
+    return piece.isEmpty() ? m_urls.value(index) : piece;
+}
+
 OperatorAttachmentVO::OperatorAttachmentVO(int id, Period period, QString note, QString file)
     : OperatorVO(id, period, std::move(note))
     , m_file(std::move(file))
 {
+}
+
+QString OperatorAttachmentVO::label() const
+{
+    if (!note().isEmpty())
+        return note();
+    const QChar separator = m_file.contains(u'\\') ? u'\\' : u'/';
+    return m_file.section(separator, -1);
 }
 
 } // namespace tamo

@@ -72,6 +72,8 @@ public:
     OperatorLinkVO(int id, Period period, QString note, QStringList urls);
 
     const QStringList& urls() const { return m_urls; }
+    /// The label of the address at the index: the piece of the note at the same place, or else the address.
+    QString labelOf(qsizetype index) const;
 
 private:
     QStringList m_urls;
@@ -84,6 +86,8 @@ public:
 
     /// Empty where the project file names none.
     const QString& file() const { return m_file; }
+    /// The note, or else the name of the file.
+    QString label() const;
 
 private:
     QString m_file;

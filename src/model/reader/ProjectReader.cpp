@@ -167,6 +167,7 @@ std::unique_ptr<Project> readProject(const ProjectXml& xml, const ProjectSource&
                                      StructureObserver& observer)
 {
     auto project = std::make_unique<Project>();
+    project->objects.reserve(xml.elementCount());
     const ProjectElement root = xml.root();
     project->document = {
         .guid = root.text("guid"),

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <memory>
 
 namespace tamo {
@@ -21,9 +22,12 @@ public:
 
     /// The document element.
     pugi::xml_node root() const { return m_document.document_element(); }
+    /// How many elements the document holds, which bounds the number of objects that it describes.
+    std::size_t elementCount() const { return m_elementCount; }
 
 private:
     pugi::xml_document m_document;
+    std::size_t m_elementCount = 0;
 };
 
 } // namespace tamo
