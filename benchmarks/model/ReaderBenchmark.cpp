@@ -43,7 +43,7 @@ void xmllint(benchmark::State& state)
     }
 }
 
-BENCHMARK(readGuide)->Arg(500)->Arg(5'000)->Arg(50'000)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(readGuide)->Arg(500)->Arg(5'000)->Arg(50'000)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(xmllint)->Arg(5'000)->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 const bool PROMISED =
