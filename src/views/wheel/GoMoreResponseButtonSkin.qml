@@ -56,6 +56,8 @@ ResponseLook {
         id: list
 
         objectName: "groupList"
+        // Not one of the marks beside the label.
+        parent: skin
         y: -height
         width: parent.width + (skin.host.hasScrollBar ? 14 : 0)
         x: skin.host.isGo ? 0 : parent.width - width
@@ -92,7 +94,7 @@ ResponseLook {
                 running: row.rise > 0
 
                 PauseAnimation {
-                    duration: row.index * skin.host.rowSlideDuration
+                    duration: Math.max(0, row.index) * skin.host.rowSlideDuration
                 }
 
                 NumberAnimation {
@@ -108,16 +110,8 @@ ResponseLook {
         }
     }
 
-    VScrollBarSkin {
-        objectName: "groupListBar"
-        anchors.right: list.right
-        anchors.bottom: list.bottom
-        height: list.height
-        visible: skin.host.isListOpen && skin.host.hasScrollBar
-        viewport: list
-    }
-
     WindowWatcher {
+        parent: skin
         visible: skin.host.isListOpen
         inside: [list, skin]
         onClickedOutside: skin.host.closeListFromOutside()
