@@ -11,6 +11,9 @@ Views::Views(Beans& beans)
     , breadCrumbs(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate)
     , panelFactory(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.sendContext)
     , stage(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.platform.device)
+    , responseContext{beans.bus, beans.platform.scheduler, beans.clickGate, beans.playback, beans.images}
+    , filesAndURLs(beans.bus, beans.platform.scheduler, beans.playback, beans.platform.hostPage)
+    , media(beans.bus, responseContext, beans.platform.device, beans.platform.random, filesAndURLs)
     , bottomBar(beans.bus, beans.playback, beans.clickGate, beans.platform.hostPage,
                 beans.platform.settings.homePageAddress)
     , playerWindow(

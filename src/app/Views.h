@@ -2,6 +2,8 @@
 
 #include "views/panels/PanelFactory.h"
 #include "views/stage/MediaViewContainer.h"
+#include "views/wheel/FilesAndURLs.h"
+#include "views/wheel/Media.h"
 #include "views/window/PlayerWindow.h"
 
 namespace tamo {
@@ -19,6 +21,8 @@ struct Views {
     Breadcrumbs breadCrumbs;
     PanelFactory panelFactory;
     MediaViewContainer stage;
+    ResponseContext responseContext;
+    FilesAndURLs filesAndURLs;
     Media media;
     BottomBar bottomBar;
 

@@ -1,15 +1,139 @@
 #pragma once
 
+#include "core/EventBus.h"
+#include "views/wheel/GoMoreResponseButton.h"
+
 #include <QObject>
 #include <QQmlEngine>
 
+class QRandomGenerator;
+
 namespace tamo {
 
-/// The response wheel view: all that lies below the breadcrumb trail while a step is shown.
+class Device;
+class FilesAndURLs;
+
+/// The response wheel view: all that lies below the breadcrumb trail while a step is shown. At the end of a
+/// step it offers the step's responses around the wheel; while the step plays, the playback buttons.
 class Media : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application makes it")
+    Q_PROPERTY(tamo::HostListModel* goResponses READ goResponses CONSTANT)
+    Q_PROPERTY(tamo::HostListModel* moreResponses READ moreResponses CONSTANT)
+    Q_PROPERTY(tamo::FilesAndURLs* filesAndURLs READ filesAndURLs CONSTANT)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool isPlayPauseSelected READ isPlayPauseSelected NOTIFY isPlayPauseSelectedChanged)
+    Q_PROPERTY(QString backCaption READ backCaption NOTIFY captionsChanged)
+    Q_PROPERTY(QString playPauseCaption READ playPauseCaption NOTIFY isPlayPauseSelectedChanged)
+    Q_PROPERTY(QString endStepCaption READ endStepCaption NOTIFY captionsChanged)
+    Q_PROPERTY(QString forwardCaption READ forwardCaption NOTIFY captionsChanged)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
+    Q_PROPERTY(QList<int> slotInsets READ slotInsets CONSTANT)
+    Q_PROPERTY(QList<int> slotBottoms READ slotBottoms CONSTANT)
+
+public:
+    enum class State {
+        /// A step plays: the wheel is faded and offers nothing.
+        Playback,
+        /// The playback buttons are on the wheel.
+        PlaybackResponses,
+        /// The step has been played to its end, and its responses come in.
+        EndOfStepResponses,
+        /// A change of step is under way.
+        Normal,
+    };
+    Q_ENUM(State)
+
+    static constexpr Milliseconds PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT{2000};
+    static constexpr Milliseconds PAUSE_SHOW_DELAY{1200};
+    static constexpr Milliseconds RESTART_STATUS_RESET_DELAY{300};
+    static constexpr int BOTTOM_BAR_HEIGHT = 44;
+
+    Media(EventBus& bus, const ResponseContext& context, const Device& device, QRandomGenerator& random,
+          FilesAndURLs& filesAndURLs);
+
+    HostListModel* goResponses() { return &m_goResponses; }
+    HostListModel* moreResponses() { return &m_moreResponses; }
+    const HostList<GoMoreResponseButton>& goResponseButtons() const { return m_goResponses; }
+    const HostList<GoMoreResponseButton>& moreResponseButtons() const { return m_moreResponses; }
+    FilesAndURLs* filesAndURLs() const { return &m_filesAndURLs; }
+
+    State state() const { return m_state; }
+    bool isPlayPauseSelected() const { return m_isPlayPauseSelected; }
+    QString backCaption() const;
+    QString playPauseCaption() const;
+    QString endStepCaption() const;
+    QString forwardCaption() const;
+    QString timeText() const;
+    /// The playback buttons stand in the slots of the responses.
+    static QList<int> slotInsets()
+    {
+        return {std::begin(GoMoreResponseButton::SLOT_INSETS), std::end(GoMoreResponseButton::SLOT_INSETS)};
+    }
+    static QList<int> slotBottoms()
+    {
+        return {std::begin(GoMoreResponseButton::SLOT_BOTTOMS), std::end(GoMoreResponseButton::SLOT_BOTTOMS)};
+    }
+
+    Q_INVOKABLE void clickBack();
+    Q_INVOKABLE void clickPlayPause();
+    Q_INVOKABLE void clickEndStep();
+    Q_INVOKABLE void clickForward();
+    /// A finger on the wheel shows or hides the playback buttons.
+    Q_INVOKABLE void pressWheel();
+    /// The mouse shows the playback buttons while it is over the wheel.
+    Q_INVOKABLE void movePointer(bool isOverWheel);
+
+signals:
+    void stateChanged();
+    void isPlayPauseSelectedChanged();
+    void captionsChanged();
+    void timeTextChanged();
+
+private:
+    void onStepShown();
+    void buildResponses();
+    void addResponse(ResponseSpec spec, int slot);
+    void emptyWheel();
+    void onViewedChanged();
+    void onPlayStateChanged();
+    void onSlideOutComplete();
+    void onFormChanged(std::optional<bool> enablesGoResponses);
+
+    void answer(const ResponseSpec& response, CommonStructureElement* element);
+    void restart();
+    CommonStructureElement* pickMember(const ResponseSpec& response) const;
+
+    void setState(State state);
+    void fadeInResponses();
+    void showNextResponse();
+    void hideResponses();
+    void startAutoHide();
+    void setPlayPauseSelected(bool isSelected);
+    bool isPlaying() const;
+    bool acceptPlaybackButton();
+
+    EventBus& m_bus;
+    ResponseContext m_context;
+    const Device& m_device;
+    QRandomGenerator& m_random;
+    FilesAndURLs& m_filesAndURLs;
+    ResponseBuilder m_builder;
+    FormGate m_formGate;
+    HostList<GoMoreResponseButton> m_goResponses;
+    HostList<GoMoreResponseButton> m_moreResponses;
+
+    State m_state = State::Playback;
+    bool m_isPlayPauseSelected = false;
+    bool m_waitingToUpdatePause = false;
+    std::vector<GoMoreResponseButton*> m_responsesToFadeIn;
+    Subscription m_building;
+    Subscription m_pauseSwitch;
+    Subscription m_autoHide;
+    Subscription m_fadeStep;
+    Subscription m_restartReset;
+    Subscriptions m_subscriptions;
 };
 
 } // namespace tamo

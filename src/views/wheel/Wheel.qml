@@ -4,6 +4,7 @@ import Tamo.Controls
 // The wheel in the middle of the bottom edge, and in it the figure that stands for the user.
 Item {
     property alias wheelOpacity: imgWheel.opacity
+    property alias timeText: lblMediaTime.text
 
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
@@ -15,13 +16,33 @@ Item {
 
         objectName: "imgWheel"
         source: "qrc:/pictures/wheel.svg"
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 250
+            }
+        }
     }
 
     Picture {
+        id: imgUser
+
         objectName: "imgUser"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 44
         source: "qrc:/pictures/user.svg"
+    }
+
+    Label {
+        id: lblMediaTime
+
+        objectName: "lblMediaTime"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: imgUser.top
+        anchors.bottomMargin: 2
+        visible: text !== ""
+        hebrewMode: false
+        size: 12
     }
 }

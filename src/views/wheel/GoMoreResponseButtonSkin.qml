@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tamo.Controls
+import Tamo.Wheel
+
+// A response in its slot beside the wheel. A group response unfolds its list above itself.
+ResponseLook {
+    id: skin
+
+    required property GoMoreResponseButton host
+    required property Item wheel
+
+    readonly property bool looksDown: skinState === Button.Down || host.isDown
+    readonly property color ink: host.isGroup ? Theme.ink : tint
+
+    objectName: (host.isGo ? "go" : "more") + host.responsePosition
+    x: host.isGo ? wheel.x + wheel.width - host.slotInset : wheel.x + host.slotInset - width
+    y: parent.height - host.slotBottom - lineY - 22
+    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8)
+    opacity: host.isShown ? 1 : 0
+    // What cannot be seen takes no taps.
+    visible: opacity > 0
+    enabled: host.enabled
+    isLeftOfWheel: !host.isGo
+    tint: host.isGo ? Theme.go : Theme.more
+    textColor: host.isGroup || looksDown ? Theme.ink : tint
+    label: host.label
+    hint: host.hint
+    icon: host.roleImage
+    background: host.isGroup || looksDown ? host.backgroundDown : skinState === Button.Over ? host.backgroundOver : ""
+    tab: !enabled ? host.tabDisabled : looksDown ? host.tabDown : skinState === Button.Over ? host.tabOver : host.tabUp
+    onClicked: host.click()
+
+    Behavior on opacity {
+        enabled: skin.host.isShown
+
+        NumberAnimation {
+            duration: skin.host.fadeDuration
+        }
+    }
+
+    Picture {
+        objectName: "verification"
+        visible: skin.host.isVerified
+        source: visible ? skin.host.verificationImage : ""
+    }
+
+    Picture {
+        objectName: "groupIcon"
+        visible: skin.host.isGroup
+        source: visible ? skin.host.groupIconDown : ""
+        rotation: skin.host.isDown ? 180 : 0
+    }
+
+    ListView {
+        id: list
+
+        objectName: "groupList"
+        // Not one of the marks beside the label.
+        parent: skin
+        y: -height
+        width: parent.width + (skin.host.hasScrollBar ? 14 : 0)
+        x: skin.host.isGo ? 0 : parent.width - width
+        height: skin.host.listHeight
+        visible: skin.host.isListOpen
+        clip: true
+        model: skin.host.rows
+        verticalLayoutDirection: ListView.BottomToTop
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: ResponseLook {
+            id: row
+
+            required property GroupResponseRow host
+            required property int index
+            // The rows that show at first come in one after the other from below.
+            property real rise: index < 8 ? 1 : 0
+
+            width: skin.width
+            tint: skin.tint
+            textColor: skinState === Button.Up ? Theme.text : Theme.ink
+            isLeftOfWheel: skin.isLeftOfWheel
+            textAlign: SkinContext.hebrewMode ? Text.AlignRight : Text.AlignLeft
+            lineY: 46
+            label: host.label
+            background: skinState === Button.Up ? skin.host.rowBackgroundUp : skin.host.rowBackgroundOver
+            transform: Translate {
+                y: row.rise * row.height
+            }
+            opacity: 1 - row.rise
+            onClicked: host.click()
+
+            SequentialAnimation on rise {
+                running: row.rise > 0
+
+                PauseAnimation {
+                    duration: Math.max(0, row.index) * skin.host.rowSlideDuration
+                }
+
+                NumberAnimation {
+                    to: 0
+                    duration: skin.host.rowSlideDuration
+                }
+            }
+
+            Picture {
+                visible: row.host.isVerified
+                source: visible ? skin.host.verificationImage : ""
+            }
+        }
+    }
+
+    WindowWatcher {
+        parent: skin
+        visible: skin.host.isListOpen
+        inside: [list, skin]
+        onClickedOutside: skin.host.closeListFromOutside()
+        onWindowResized: skin.host.closeListFromOutside()
+    }
+
+    Binding {
+        target: skin.host
+        property: "roomAbove"
+        value: skin.y
+    }
+}

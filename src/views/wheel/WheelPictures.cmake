@@ -1,0 +1,28 @@
+# The playback buttons speak for the player, so their tabs take the accent colour.
+tamo_picture(playbackChoopChickTopLeft FROM wheelTab FILL accent TIP "2 21" TURN "matrix(-1 0 0 1 32 0)")
+tamo_picture(playbackChoopChickMidLeft FROM wheelTab FILL accent TIP "0 20" TURN "matrix(-1 0 0 1 32 0)")
+tamo_picture(playbackChoopChickTopRight FROM wheelTab FILL accent TIP "2 21" TURN "translate(0)")
+tamo_picture(playbackChoopChickMidRight FROM wheelTab FILL accent TIP "0 20" TURN "translate(0)")
+
+tamo_picture(playbackBack FROM barIcon PATH "M12 6l-6 6 6 6M19 6l-6 6 6 6")
+tamo_picture(playbackHoldOn FROM barIcon PATH "M9 6v12M15 6v12")
+tamo_picture(playbackGoOn FROM barIcon PATH "M8 5.5l11 6.5-11 6.5z")
+tamo_picture(playbackEndStep FROM barIcon PATH "M7 6l6 6-6 6M17 6v12")
+tamo_picture(playbackForward FROM barIcon PATH "M5 6l6 6-6 6M12 6l6 6-6 6")
+
+# The links panel: an address, and a file whose picture tells what it holds.
+tamo_picture(linkIcon FROM barIcon PATH "M14 4h6v6M20 4l-9 9M18 14v6H4V6h6")
+tamo_picture(attachmentDefault FROM attachment PATH "")
+tamo_picture(attachmentPdf FROM attachment PATH "M9 17v-4h1.5a1.25 1.25 0 0 1 0 2.5H9")
+tamo_picture(attachmentAudio FROM attachment PATH "M11 17.5v-5l4-1v5M11 17.5a1 1 0 1 1-2 0 1 1 0 0 1 2 0")
+tamo_picture(attachmentImage FROM attachment PATH "M9 18l2.5-3 2 2 1.5-1.5 1.5 2.5M10.5 12.5h.01")
+tamo_picture(attachmentKeynote FROM attachment PATH "M9 13h7l-1 3h-5zM12.5 16v2.5")
+tamo_picture(attachmentNumbers FROM attachment PATH "M9.5 18v-3M12.5 18v-6M15.5 18v-4")
+tamo_picture(attachmentPages FROM attachment PATH "M9 12h7M9 15h7M9 18h4")
+tamo_picture(attachmentPowerpoint FROM attachment PATH "M9 12h7v4.5H9zM12.5 16.5V18.5")
+tamo_picture(attachmentVideo FROM attachment PATH "M10.5 12v5.5l4.5-2.75z")
+tamo_picture(attachmentWord FROM attachment PATH "M9 12l1.25 6 2.25-4.5 2.25 4.5 1.25-6")
+tamo_picture(attachmentExcel FROM attachment PATH "M9.5 12l6 6.5M15.5 12l-6 6.5")
+tamo_picture(attachmentZip FROM attachment PATH "M12.5 10v1.5M12.5 13v1.5M11.5 16h2v2.5h-2z")
+tamo_picture(attachmentHtml FROM attachment PATH "M11 12.5l-2.5 2.75 2.5 2.75M14 12.5l2.5 2.75-2.5 2.75")
+tamo_picture(attachmentText FROM attachment PATH "M9 12.5h7M12.5 12.5v6")

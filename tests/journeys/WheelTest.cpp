@@ -1,0 +1,262 @@
+#include "playback/LinkClickedEvent.h"
+#include "support/app/PlayerDriver.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace tamo {
+namespace {
+
+using namespace guide;
+
+struct Variant {
+    const char* name;
+    bool touch;
+    QString chapterNote;
+    QString holdOn;
+    QString goOn;
+    QString endStep;
+    QString completeTheForm;
+    QString skipTo;
+};
+
+const Variant VARIANTS[] = {
+    {"EnglishWithMouse", false, "", "Hold on.", "Go on.", "I got it, thanks.",
+     "Complete the Form before continuing", "Skip to:"},
+    {"HebrewWithTouch", true, "hebrew", "רגע.", "המשך.", "הבנתי, תודה.", "יש להשלים את הטופס לפני שממשיכים",
+     "דלג אל:"},
+};
+
+void PrintTo(const Variant& variant, std::ostream* stream)
+{
+    *stream << variant.name;
+}
+
+Element spoken(int id, int duration = 3000)
+{
+    return instruction(id * 10, 0, duration, "Listen.");
+}
+
+Element choice(int id, const QString& note, int firstStepId)
+{
+    return content(id, {step(firstStepId).next(9).with({spoken(firstStepId)})})
+        .title(QStringLiteral("Choice %1").arg(id))
+        .note(note);
+}
+
+/// The start screen 1; step 2 with links; 3 with a group of choices and a plain one; 4 with a random help
+/// topic and a skip; 5 with a required form; 9 is the end.
+Element wheelGuide(const Options& options)
+{
+    return project(
+        {step(1, "Start").next(2).note("Let's go;Start over;Go on where I left").with({spoken(1, 500)}),
+         step(2, "Links")
+             .next(3)
+             .note("Next please")
+             .with({spoken(2),
+                    links(20, {"https://example.org/grind", "run:rm"})
+                        .at(1000, 1000)
+                        .note("About grinding;Danger"),
+                    attachment(21, "cards\\Recipe.PDF")}),
+         step(3, "Choose").with({spoken(3), choose(30, 300)}),
+         step(4, "Help")
+             .next(9)
+             .note("Done")
+             .set("helpZoneId", 40)
+             .with({spoken(4), help(40, 400), skip(41, 9, "the end")}),
+         step(5, "Form")
+             .next(9)
+             .note("Carry on")
+             .with({spoken(5),
+                    form(50, "Brew log", {field(51, "Name;required")}).at(0, 1000).set("required", "true")}),
+         step(9, "End").note("Once more").with({spoken(9, 500)}),
+         chooseZone(300, {choice(310, "in;first", 311), choice(320, "in;second", 321), choice(330, "", 331)})
+             .title("Pick a method"),
+         helpZone(400, {choice(410, "in;", 411), choice(420, "in;", 421)})
+             .title("Tell me more")
+             .note("random;")},
+        options);
+}
+
+class WheelTest : public testing::TestWithParam<Variant>, protected PlayerDriver {
+protected:
+    void startGuide()
+    {
+        device.touch = GetParam().touch;
+        start(wheelGuide({.chapterNote = GetParam().chapterNote}));
+        playToEnd();
+    }
+
+    void goTo(int id)
+    {
+        beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(id)});
+        playToEnd();
+    }
+
+    /// Takes its time, so that the next tap counts too.
+    void click(const QString& name)
+    {
+        screen().click(name);
+        screen().wait(1s);
+    }
+
+    /// The texts of the responses on the wheel, top slot first.
+    QStringList goTexts()
+    {
+        QStringList texts;
+        for (const auto& response : views().media.goResponseButtons())
+            texts.push_back(response->label());
+        return texts;
+    }
+
+    void saveScreenshot(const QString& name) { screen().saveScreenshot(name + '-' + GetParam().name); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, WheelTest, testing::ValuesIn(VARIANTS), testing::PrintToStringParamName());
+
+TEST_P(WheelTest, TheUserGoesOnThroughTheStartANextStepAndAChoiceFromAGroup)
+{
+    startGuide();
+    saveScreenshot("wheel-start");
+    click("Let's go");
+    playToEnd();
+    EXPECT_EQ(stepId(), 2);
+    EXPECT_THAT(goTexts(), ElementsAre("Next please"));
+    click("Next please");
+    playToEnd();
+    EXPECT_EQ(stepId(), 3);
+
+    // The group unfolds its members; the plain choice stands beside it.
+    EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
+    click("Pick a method");
+    EXPECT_TRUE(screen().shows("Choice 310"));
+    saveScreenshot("wheel-group");
+    click("Pick a method");
+    EXPECT_FALSE(screen().shows("Choice 310"));
+    click("Pick a method");
+    click("Choice 320");
+    playToEnd();
+    EXPECT_EQ(stepId(), 321);
+
+    // The start screen now offers to go on where the user left.
+    goTo(1);
+    EXPECT_THAT(goTexts(), ElementsAre("Go on where I left", "Start over"));
+    click("Go on where I left");
+    playToEnd();
+    EXPECT_EQ(stepId(), 321);
+}
+
+TEST_P(WheelTest, AReplayMakesTheResponsesAnewAndTheyTakeNoTapsBeforeTheEnd)
+{
+    startGuide();
+    goTo(3);
+    const QRectF slot = screen().bounds("goTop");
+
+    beans().playback.replayCurrentStep();
+    ASSERT_TRUE(screen().waitFor([this] { return beans().playback.playState() == PlaybackStates::PLAY; }));
+    screen().wait(500ms);
+    EXPECT_FALSE(screen().shows("Pick a method"));
+    screen().click(slot.center());
+    screen().wait(1s);
+    EXPECT_FALSE(views().media.goResponseButtons().at(0).isListOpen());
+
+    playToEnd();
+    EXPECT_TRUE(screen().shows("Pick a method"));
+    EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
+}
+
+TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)
+{
+    startGuide();
+    goTo(4);
+    const QString skip = GetParam().skipTo + " the end";
+    EXPECT_THAT(goTexts(), testing::UnorderedElementsAre("Done", skip));
+    saveScreenshot("wheel-help");
+    click("Tell me more");
+    playToEnd();
+    EXPECT_THAT(stepId(), testing::AnyOf(411, 421));
+
+    goTo(4);
+    click(skip);
+    playToEnd();
+    EXPECT_EQ(stepId(), 9);
+    // The end offers to start again, and forgets the history.
+    click("Once more");
+    playToEnd();
+    EXPECT_EQ(stepId(), 2);
+    EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2));
+}
+
+TEST_P(WheelTest, ARequiredFormHoldsTheWayOnInGrey)
+{
+    startGuide();
+    goTo(5);
+    const auto& response = views().media.goResponseButtons().at(0);
+    EXPECT_FALSE(response.isEnabled());
+    EXPECT_TRUE(screen().shows(GetParam().completeTheForm));
+    saveScreenshot("wheel-form");
+    click("Carry on");
+    EXPECT_EQ(stepId(), 5);
+}
+
+TEST_P(WheelTest, ThePlaybackButtonsHoldOnGoOnAndEndTheStep)
+{
+    startGuide();
+    goTo(2);
+    beans().playback.replayCurrentStep();
+    ASSERT_TRUE(screen().waitFor([this] { return beans().playback.playState() == PlaybackStates::PLAY; }));
+    if (GetParam().touch)
+        screen().click(screen().bounds("imgWheel").center());
+    else
+        screen().moveTo(screen().bounds("imgWheel").center());
+    screen().wait(600ms);
+    saveScreenshot("wheel-playing");
+    click(GetParam().holdOn);
+    EXPECT_EQ(beans().playback.playState(), PlaybackStates::PAUSE);
+    screen().wait(2s);
+    EXPECT_TRUE(screen().shows(GetParam().goOn));
+    click(GetParam().goOn);
+    EXPECT_EQ(beans().playback.playState(), PlaybackStates::PLAY);
+
+    if (GetParam().touch)
+        screen().click(screen().bounds("imgWheel").center());
+    else
+        screen().moveTo(screen().bounds("imgWheel").center() + QPointF(1, 0));
+    screen().wait(600ms);
+    click(GetParam().endStep);
+    EXPECT_EQ(beans().playback.playState(), PlaybackStates::END);
+    screen().wait(1s);
+    EXPECT_TRUE(screen().shows("Next please"));
+}
+
+TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
+{
+    std::vector<LinkClickedEvent::Link> clicks;
+    startGuide();
+    Subscription watch = beans().bus.subscribe(
+        LinkClickedEvent::LINK_CLICKED, [&](const LinkClickedEvent::Link& link) { clicks.push_back(link); });
+    beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(2)});
+    ASSERT_TRUE(screen().waitFor([this] { return beans().playback.currentTime() > 1200; }));
+    EXPECT_TRUE(screen().shows("About grinding"));
+    ASSERT_TRUE(screen().waitFor([this] { return beans().playback.currentTime() > 2100; }));
+    EXPECT_FALSE(screen().shows("About grinding"));
+
+    playToEnd();
+    saveScreenshot("wheel-links");
+    click("About grinding");
+    click("Danger");
+    click("Recipe.PDF");
+    ASSERT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(clicks[0].id, 20);
+    EXPECT_EQ(clicks[0].url, "https://example.org/grind");
+    ASSERT_EQ(hostPage.opened.size(), 2U);
+    EXPECT_EQ(hostPage.opened[0], QUrl("https://example.org/grind"));
+    EXPECT_TRUE(hostPage.opened[1].isLocalFile());
+    EXPECT_TRUE(hostPage.opened[1].toLocalFile().endsWith("Recipe.PDF"));
+}
+
+} // namespace
+} // namespace tamo
