@@ -31,6 +31,7 @@ class Media : public QObject {
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
     Q_PROPERTY(QList<int> slotInsets READ slotInsets CONSTANT)
     Q_PROPERTY(QList<int> slotBottoms READ slotBottoms CONSTANT)
+    Q_PROPERTY(int floorHeight MEMBER FLOOR_HEIGHT CONSTANT)
 
 public:
     enum class State {
@@ -49,6 +50,8 @@ public:
     static constexpr Milliseconds PAUSE_SHOW_DELAY{1200};
     static constexpr Milliseconds RESTART_STATUS_RESET_DELAY{300};
     static constexpr int BOTTOM_BAR_HEIGHT = 44;
+    /// The room below the stage, in which the responses stand.
+    static constexpr int FLOOR_HEIGHT = 192;
 
     Media(EventBus& bus, const ResponseContext& context, const Device& device, QRandomGenerator& random,
           FilesAndURLs& filesAndURLs);

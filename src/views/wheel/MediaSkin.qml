@@ -11,8 +11,18 @@ Item {
 
     readonly property bool showsControls: host.state === Media.PlaybackResponses
 
-    HoverHandler {
-        onPointChanged: skin.host.movePointer(grpImgWheel.contains(grpImgWheel.mapFromItem(skin, point.position)))
+    // The room below the stage: the stage keeps the mouse for the controls of its videos. Above the stage and
+    // the buttons the wheel hears nothing, and its buttons go at the idle time.
+    Item {
+        id: floorArea
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: skin.host.floorHeight
+
+        HoverHandler {
+            onPointChanged: skin.host.movePointer(grpImgWheel.contains(grpImgWheel.mapFromItem(floorArea, point.position)))
+        }
     }
 
     FilesAndURLsSkin {

@@ -45,7 +45,7 @@ Item {
         host: skin.host.stage
         y: 36
         width: parent.width
-        height: parent.height - y - 192
+        height: parent.height - y - skin.host.media.floorHeight
     }
 
     MediaSkin {
