@@ -174,6 +174,12 @@ void GoMoreResponseButton::openList()
     emit isDownChanged();
 }
 
+// The skins of the rows may outlive this button's skin, so the rows leave their list as at a close.
+GoMoreResponseButton::~GoMoreResponseButton()
+{
+    m_rows.clear();
+}
+
 void GoMoreResponseButton::closeList()
 {
     m_rows.clear();

@@ -99,6 +99,7 @@ public:
     static constexpr int SLOT_BOTTOMS[] = {122, 72, 23};
 
     GoMoreResponseButton(ResponseSpec spec, int slot, const ResponseContext& context);
+    ~GoMoreResponseButton() override;
 
     const ResponseSpec& spec() const { return m_spec; }
     bool isGo() const { return m_spec.side == ResponseSide::Go; }
