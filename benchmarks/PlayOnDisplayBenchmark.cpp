@@ -91,7 +91,8 @@ void playOnDisplayWithMpv(benchmark::State& state)
 }
 BENCHMARK(playOnDisplayWithMpv)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-/// The whole player, window and all, showing a step with the video.
+/// The whole player, window and all, showing a step with the video. It draws with the scene graph that it
+/// chooses itself, unless QT_QUICK_BACKEND is set.
 void playOnDisplayWithThePlayer(benchmark::State& state)
 {
     const VideoGuide guide;
