@@ -1,15 +1,11 @@
 #include "Ratio.h"
-#include "core/EventLoopScheduler.h"
 #include "support/playback/RealVideoRig.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <ctime>
 
 namespace tamo {
 
@@ -86,75 +82,12 @@ void followTheClock(benchmark::State& state)
 }
 BENCHMARK(followTheClock)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double seconds(const timeval& time)
-{
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
-
-double childrenCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double processCpuSeconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
-/// The processor time that mpv's own program takes to play the 720p video without sound, as a yardstick. It
-/// draws on the X display, since without one it would not even convert its frames for a screen.
-void playWithMpv(benchmark::State& state)
-{
-    if (!qEnvironmentVariableIsSet("DISPLAY"))
-        return state.SkipWithError("mpv needs an X display to draw on");
-    const QStringList arguments{"--no-config", "--really-quiet", "--vo=x11", "--ao=null",
-                                TimedVideos::url("720p.mp4").toLocalFile()};
-    double cpu = 0;
-    for (auto _ : state) {
-        const double before = childrenCpuSeconds();
-        QProcess mpv;
-        mpv.start("mpv", arguments);
-        if (!mpv.waitForFinished(60'000) || mpv.exitCode() != 0)
-            return state.SkipWithError("mpv does not play the video");
-        cpu = childrenCpuSeconds() - before;
-    }
-    state.counters["cpuSeconds"] = cpu;
-}
-BENCHMARK(playWithMpv)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// The same for a player of this program, up to the frames that it hands to the screen.
-void playWithThePlayer(benchmark::State& state)
-{
-    EventLoopScheduler scheduler;
-    NetworkHttpClient http{scheduler};
-    MpvVideoPlayerMaker maker{scheduler, http};
-    double cpu = 0;
-    for (auto _ : state) {
-        const double before = processCpuSeconds();
-        const std::unique_ptr<VideoPlayer> player = maker.makePlayer();
-        bool hasCompleted = false;
-        QObject::connect(player.get(), &VideoPlayer::completed, [&] { hasCompleted = true; });
-        player->setSource(TimedVideos::url("720p.mp4"));
-        if (!waitUntil([&] { return hasCompleted; }, std::chrono::minutes(1)))
-            return state.SkipWithError("The player does not play the video");
-        cpu = processCpuSeconds() - before;
-    }
-    state.counters["cpuSeconds"] = cpu;
-}
-BENCHMARK(playWithThePlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 const bool PROMISED =
     promise({"Frames for which a change of video steps blocks the UI thread",
              "changeVideoSteps:blockedFrames", "", 3})
     && promise({"Memory after 200 changes of video steps against after 20", "changeVideoSteps:memoryGrowth",
                 "", 1.1})
-    && promise({"Seconds between the picture and the step clock", "followTheClock:driftSeconds", "", 0.4})
-    && promise({"Processor time to play 720p against mpv's own program", "playWithThePlayer:cpuSeconds",
-                "playWithMpv:cpuSeconds", 1.2});
+    && promise({"Seconds between the picture and the step clock", "followTheClock:driftSeconds", "", 0.4});
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/SceneGraphChoice.h"
 #include "app/SystemPlatform.h"
 #include "app/TamoPlayerMobile.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     }
 
     const QGuiApplication application(argc, argv);
+    tamo::chooseSceneGraphBackend();
     tamo::SystemPlatform system;
     const tamo::Platform platform = system.platform();
     platform.hostPage.setFragment(commandLine->fragment);

@@ -37,6 +37,8 @@ TEST(VideoStepTest, ShowsTheFramesUnderTheirMarks)
     EXPECT_EQ(colourAt(screen, "videoBox", {0.75, 0.75}), QColor(Qt::gray));
     EXPECT_EQ(colourAt(screen, "videoBox", {0.25, 0.25}), QColor(Qt::red));
     EXPECT_FALSE(screen.shows("playerControls") || screen.shows("btnPlay"));
+    // The screen's pixels are the window's.
+    EXPECT_EQ(driver.videos.player("7.mp4")->shownSize(), screen.bounds("videoBox").size().toSize());
 }
 
 TEST(VideoStepTest, AHeldVideoWaitsForThePlayButtonAndThenHasItsControls)

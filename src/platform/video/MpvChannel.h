@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <condition_variable>
@@ -18,6 +19,7 @@ struct MpvWishes {
     bool isMuted = false;
     double volume = 1;
     Milliseconds bufferTime{0};
+    QSize shownSize;
     /// Grows by one with each seek.
     int seekNumber = 0;
     Milliseconds seekTarget{0};

@@ -29,6 +29,8 @@ constexpr Option CONFINING_OPTIONS[] = {
 constexpr Option OPTIONS[] = {
     {"vo", "libmpv"},
     {"profile", "sw-fast"},
+    // swscale converts to RGB in a fraction of the time that zimg takes, even with zimg's fast settings.
+    {"sws-allow-zimg", "no"},
     // The software renderer cannot turn a picture.
     {"video-rotate", "no"},
     {"keepaspect", "no"},

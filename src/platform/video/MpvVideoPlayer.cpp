@@ -60,6 +60,7 @@ void MpvVideoPlayer::applySettings()
     m_wishes.isMuted = isMuted();
     m_wishes.volume = volume();
     m_wishes.bufferTime = bufferTime();
+    m_wishes.shownSize = shownSize();
     m_channel->sendWishes(m_wishes);
 }
 

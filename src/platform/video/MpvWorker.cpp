@@ -12,13 +12,21 @@ namespace tamo {
 
 namespace {
 
+/// mpv scales a frame down in the same pass in which it converts it, for much less than it costs the screen
+/// to scale the larger frame at every drawing. The screen scales up as well as mpv does.
+QSize frameSize(QSize ownSize, QSize shownSize)
+{
+    const bool isSmaller = shownSize.width() < ownSize.width() && shownSize.height() < ownSize.height();
+    return shownSize.isEmpty() || !isSmaller ? ownSize : shownSize;
+}
+
 void serve(MpvCore& core, MpvRenderer& renderer, MpvChannel& channel)
 {
     QImage frame;
     while (const auto wishes = channel.waitForWork()) {
         core.apply(*wishes);
         core.readEvents();
-        frame = renderer.renderIfDue(core.pictureSize()).value_or(frame);
+        frame = renderer.renderIfDue(frameSize(core.pictureSize(), wishes->shownSize)).value_or(frame);
 
         MpvStatus status = core.status();
         status.frame = frame;

@@ -58,6 +58,12 @@ void VideoPlayer::setBufferTime(Milliseconds bufferTime)
         applySettings();
 }
 
+void VideoPlayer::setShownSize(QSize shownSize)
+{
+    if (assign(m_shownSize, shownSize))
+        applySettings();
+}
+
 void VideoPlayer::reportDuration(Milliseconds duration)
 {
     if (duration <= Milliseconds::zero() || !assign(m_duration, duration))

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QUrl>
 
 #include <memory>
@@ -38,6 +39,8 @@ public:
     void setVolume(double volume);
     /// How much must be at hand before a video that ran out of data goes on.
     void setBufferTime(Milliseconds bufferTime);
+    /// The size in the screen's pixels at which the whole picture is shown; empty while that is not known.
+    void setShownSize(QSize shownSize);
 
     QUrl source() const { return m_source; }
     State state() const { return m_state; }
@@ -50,12 +53,14 @@ public:
     /// Zero until the player is ready.
     Milliseconds duration() const { return m_duration; }
     Milliseconds bufferTime() const { return m_bufferTime; }
+    QSize shownSize() const { return m_shownSize; }
     /// How much is at hand beyond the position.
     Milliseconds bufferLength() const { return m_bufferLength; }
     /// The part of the bytes that has arrived: 0 while their number is not known, 1 once all are here.
     double loadedFraction() const { return m_loadedFraction; }
     bool isFullyLoaded() const { return m_loadedFraction >= 1; }
-    /// Opaque and in the video's own size; null before the first one.
+    /// Opaque, and in the shown size where that is smaller than the video's own size, else in its own size.
+    /// Null before the first one.
     QImage frame() const { return m_frame; }
 
 signals:
@@ -74,7 +79,7 @@ signals:
 protected:
     virtual void open() = 0;
     virtual void startSeek(Milliseconds target) = 0;
-    /// Tells that isRunning(), isMuted(), volume() or bufferTime() may have changed.
+    /// Tells that isRunning(), isMuted(), volume(), bufferTime() or shownSize() may have changed.
     virtual void applySettings() = 0;
 
     /// The first one makes the player ready.
@@ -105,6 +110,7 @@ private:
     Milliseconds m_duration{0};
     Milliseconds m_bufferTime{0};
     Milliseconds m_bufferLength{0};
+    QSize m_shownSize;
     std::optional<Milliseconds> m_lastProgress;
     QImage m_frame;
 };

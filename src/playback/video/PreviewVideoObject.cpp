@@ -1,6 +1,7 @@
 #include "playback/video/PreviewVideoObject.h"
 
 #include "backend/VideoCache.h"
+#include "core/Assign.h"
 #include "model/content/MediaObjectVO.h"
 #include "playback/PlaybackPM.h"
 #include "playback/video/VideoContext.h"
@@ -22,6 +23,9 @@ PreviewVideoObject::PreviewVideoObject(const MediaObjectVO& media, VideoContext&
 {
     connect(&m_tamoVideo, &TamoVideoDisplay::videoReady, this, &PreviewVideoObject::onVideoReady);
     connect(&m_tamoVideo, &TamoVideoDisplay::playbackStarted, this, &PreviewVideoObject::correctDrift);
+    connect(this, &PreviewMediaObject::scaleChanged, this, &PreviewVideoObject::updateShownSize);
+    connect(m_tamoVideo.controls(), &VideoControls::fullScreenChanged, this,
+            &PreviewVideoObject::updateShownSize);
     if (const URLStreamLoadingItem* item = context.videoCache.getStreamingItemById(media.id()))
         m_tamoVideo.useLoadingItem(*item);
 }
@@ -31,6 +35,21 @@ PreviewObjectFactory::VideoMaker PreviewVideoObject::maker(VideoContext& context
     return [&context](const MediaObjectVO& media) {
         return std::make_unique<PreviewVideoObject>(media, context);
     };
+}
+
+void PreviewVideoObject::setPixelRatio(double pixelRatio)
+{
+    if (!assign(m_pixelRatio, pixelRatio))
+        return;
+    updateShownSize();
+    emit pixelRatioChanged();
+}
+
+void PreviewVideoObject::updateShownSize()
+{
+    // Full screen shows the picture in the video's own size or larger.
+    const bool isOnStage = !m_tamoVideo.controls()->isFullScreen();
+    m_tamoVideo.setShownSize(isOnStage ? (mediaSize() * scale() * m_pixelRatio).toSize() : QSize());
 }
 
 void PreviewVideoObject::changeCurrentTime()

@@ -17,6 +17,8 @@ class PreviewVideoObject final : public tamo::PreviewMediaObject {
     Q_OBJECT
     /// Its picture is drawn at `mediaSize`.
     Q_PROPERTY(tamo::TamoVideoDisplay* tamoVideo READ tamoVideo CONSTANT)
+    /// How many of the screen's pixels stand for one unit of the stage, as the skin finds it.
+    Q_PROPERTY(double pixelRatio READ pixelRatio WRITE setPixelRatio NOTIFY pixelRatioChanged)
 
 public:
     PreviewVideoObject(const MediaObjectVO& media, VideoContext& context);
@@ -24,10 +26,15 @@ public:
     static PreviewObjectFactory::VideoMaker maker(VideoContext& context);
 
     TamoVideoDisplay* tamoVideo() { return &m_tamoVideo; }
+    double pixelRatio() const { return m_pixelRatio; }
+    void setPixelRatio(double pixelRatio);
 
     bool isVideo() const override { return true; }
     int maxSeekTime() const override { return m_tamoVideo.maxSeekTime(); }
     bool isAwaitingStartup() const override { return m_tamoVideo.holdsUpClock(); }
+
+signals:
+    void pixelRatioChanged();
 
 private:
     void addedToStage() override { m_tamoVideo.addToScreen(); }
@@ -41,12 +48,15 @@ private:
     void pauseVideo();
     void correctDrift();
     int seek() const { return m_pauses.seek(currentTime()); }
+    void updateShownSize();
 
     const PlaybackPM& m_playbackModel;
     PauseEffects m_pauses;
     TamoVideoDisplay m_tamoVideo;
     /// The video is ready, and is not a held one.
     bool m_followsClock = false;
+    /// Zero while the skin has not told it.
+    double m_pixelRatio = 0;
     Timer m_pauseRetry;
 };
 

@@ -50,6 +50,8 @@ public:
     /// Plays even a held video, from its start if it stands at its end.
     void restartOrPlay();
     void hideControls() { m_controls.hide(); }
+    /// In the screen's pixels; frames are drawn in it where it is smaller than the video's own size.
+    void setShownSize(QSize shownSize) { m_video->setShownSize(shownSize); }
 
     /// The media object's id; 0 without an item.
     int videoId() const { return m_videoId; }

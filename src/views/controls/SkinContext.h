@@ -22,6 +22,7 @@ class SkinContext : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool hebrewMode READ hebrewMode NOTIFY hebrewModeChanged)
     Q_PROPERTY(bool hasTouch READ hasTouch CONSTANT)
+    Q_PROPERTY(qreal pixelRatio READ pixelRatio NOTIFY pixelRatioChanged)
 
 public:
     SkinContext(Scheduler& scheduler, const Device& device, const EmbeddedImages& images);

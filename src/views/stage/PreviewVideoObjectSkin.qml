@@ -10,6 +10,13 @@ Item {
 
     visible: host.visible
 
+    // The frames are drawn in the screen's pixels.
+    Binding {
+        target: skin.host
+        property: "pixelRatio"
+        value: SkinContext.pixelRatio
+    }
+
     PreviewMediaContainer {
         objectName: "videoBox"
         host: skin.host

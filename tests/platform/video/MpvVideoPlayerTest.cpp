@@ -118,6 +118,27 @@ TEST_P(VideoFormatTest, StartsByItselfSeeksToTheFrameAndStaysAtItsEnd)
     EXPECT_TRUE(completes(2));
 }
 
+TEST_F(MpvVideoPlayerTest, DrawsItsFramesInTheShownSizeOnlyWhereThatIsSmaller)
+{
+    const auto framesIn = [&](QSize size) {
+        return waitUntil([&] { return player->frame().size() == size; }, 5s);
+    };
+    open(TimedVideos::url("h264.mp4"));
+    player->setShownSize({64, 40});
+    ASSERT_TRUE(framesIn({64, 40}));
+
+    // Paused, the frame that stands is drawn again.
+    player->pause();
+    player->seek(2000ms);
+    ASSERT_TRUE(shows(2000ms));
+    player->setShownSize({256, 40});
+    EXPECT_TRUE(framesIn({128, 64}));
+    player->setShownSize({100, 50});
+    EXPECT_TRUE(framesIn({100, 50}));
+    EXPECT_EQ(TimedVideos::timeShownBy(player->frame()), 2000ms);
+    EXPECT_EQ(player->frame().constBits()[3], 0xFF);
+}
+
 TEST_F(MpvVideoPlayerTest, BuffersWhileTheServerStallsAndGoesOnByItself)
 {
     openStalling();

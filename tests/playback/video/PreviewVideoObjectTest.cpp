@@ -46,6 +46,24 @@ TEST_F(PreviewVideoObjectTest, RunsOnlyInItsWindowAndStandsStillInAPauseEffect)
     }
 }
 
+TEST_F(PreviewVideoObjectTest, AsksForFramesInTheScreensPixelsThatTheyTakeOnTheStage)
+{
+    begin({video(7, 0, 60'000).set("width", 1280).set("height", 720)});
+    playback.mediaGroup().setSize({640, 480});
+    EXPECT_TRUE(player().shownSize().isEmpty());
+
+    videos.object(7).setPixelRatio(1.5);
+    EXPECT_EQ(player().shownSize(), QSize(960, 540));
+    playback.mediaGroup().setSize({320, 480});
+    EXPECT_EQ(player().shownSize(), QSize(480, 270));
+
+    VideoControls& controls = *display().controls();
+    controls.setFullScreen(true);
+    EXPECT_TRUE(player().shownSize().isEmpty());
+    controls.setFullScreen(false);
+    EXPECT_EQ(player().shownSize(), QSize(480, 270));
+}
+
 TEST_F(PreviewVideoObjectTest, PausesAVideoThatWasStillStartingWhenTheClockPaused)
 {
     begin({video(7, 1000, 9000)});

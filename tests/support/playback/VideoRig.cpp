@@ -20,12 +20,12 @@ void VideoRig::addVideo(int mediaId, const QUrl& url)
     cache.getStreamingItem(mediaId, url.isEmpty() ? QUrl(QString("file:///guide/%1.mp4").arg(mediaId)) : url);
 }
 
-TamoVideoDisplay& VideoRig::display(int mediaId) const
+PreviewVideoObject& VideoRig::object(int mediaId) const
 {
     for (PreviewMediaObject* object : playback.mediaGroup().mediaObjects()) {
         auto* video = qobject_cast<PreviewVideoObject*>(object);
         if (video && video->mediaObject().id() == mediaId)
-            return *video->tamoVideo();
+            return *video;
     }
     throw std::out_of_range("The stage has no such video: " + std::to_string(mediaId));
 }

@@ -15,7 +15,8 @@ struct VideoRig {
     /// Puts a media item's video into the cache, as its step's loader does: "7.mp4" unless another is given.
     void addVideo(int mediaId, const QUrl& url = {});
     /// Throws where the stage holds no such video.
-    TamoVideoDisplay& display(int mediaId) const;
+    PreviewVideoObject& object(int mediaId) const;
+    TamoVideoDisplay& display(int mediaId) const { return *object(mediaId).tamoVideo(); }
 
     PlaybackPM& playback;
     ClickGate clickGate;
