@@ -160,6 +160,42 @@ TEST_P(WheelTest, TheUserGoesOnThroughTheStartANextStepAndAChoiceFromAGroup)
     EXPECT_EQ(stepId(), 321);
 }
 
+TEST_P(WheelTest, KilledInTheMiddleTheGuideGoesOnWhereTheUserLeftWithItsCheckMarks)
+{
+    startGuide();
+    click("Let's go");
+    playToEnd();
+    click("Next please");
+    playToEnd();
+    click("Choice 330");
+    playToEnd();
+    ASSERT_EQ(stepId(), 331);
+    quit();
+    // An application that starts anew has no page address that names a step.
+    hostPage.setFragment({});
+
+    start();
+    playToEnd();
+    EXPECT_EQ(stepId(), 1);
+    EXPECT_THAT(goTexts(), ElementsAre("Go on where I left", "Start over"));
+    click("Go on where I left");
+    playToEnd();
+    EXPECT_EQ(stepId(), 331);
+    goTo(3);
+    EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
+    EXPECT_FALSE(views().media.goResponseButtons().at(0).isVerified()) << "a group has no mark of its own";
+    EXPECT_TRUE(views().media.goResponseButtons().at(1).isVerified());
+    EXPECT_TRUE(screen().shows("verification"));
+    quit();
+
+    // A quiz does not tell which ways the user has taken.
+    start(wheelGuide({.chapterNote = GetParam().chapterNote + ";quiz mode"}));
+    playToEnd();
+    goTo(3);
+    EXPECT_FALSE(views().media.goResponseButtons().at(1).isVerified());
+    EXPECT_FALSE(screen().shows("verification"));
+}
+
 TEST_P(WheelTest, AReplayMakesTheResponsesAnewAndTheyTakeNoTapsBeforeTheEnd)
 {
     startGuide();
