@@ -85,7 +85,8 @@ ResponseLook {
             textAlign: SkinContext.hebrewMode ? Text.AlignRight : Text.AlignLeft
             lineY: 46
             label: host.label
-            background: skinState === Button.Up ? skin.host.rowBackgroundUp : skin.host.rowBackgroundOver
+            // The release of the tap that answers may come after the response has gone.
+            background: (skinState === Button.Up ? skin?.host.rowBackgroundUp : skin?.host.rowBackgroundOver) ?? ""
             transform: Translate {
                 y: row.rise * row.height
             }
