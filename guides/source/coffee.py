@@ -22,7 +22,7 @@ KIT = Step("kit", "What you need", "I have it all.", [
         rectangle((330, 425), (270, 205), on="weigh"), caption("15 g of coffee for 250 ml of water", on="fifteen"),
     ])),
     Gallery("Here are all the amounts at a glance.", Picture("recipes")),
-], skip=("Skip to the brewing.", "method"), attachments=RECIPE_CARD, help=Zone("Beans and water", [
+], skip=("the brewing.", "method"), attachments=RECIPE_CARD, help=Zone("Beans and water", [
     Branch("Which beans are best?", "", [Step("beans", "Choosing beans", "Good to know.", [
         Say("The freshest ones. Look for the roasting date on the bag, and use them within a month.",
             Picture("beans", [zoom((330, 300), 590, on="Look"), highlight((525, 496), (200, 44), on="roasting")])),

@@ -139,7 +139,9 @@ class Zone:
 
 @dataclass
 class Step:
-    """`name` names the step's voice files, and the step itself in a `skip`, which is a response and its target."""
+    """`name` names the step's voice files, and the step itself in a `skip`, which is a response and its target.
+
+    The player puts "Skip to:" before the response of a skip, so that response names only where it leads."""
 
     name: str
     title: str

@@ -47,8 +47,17 @@ Element choice(int id, const QString& note, int firstStepId)
         .note(note);
 }
 
+/// A group of nine, too many to show at once.
+Element manyChoices(int id)
+{
+    Elements choices;
+    for (int index = 1; index <= 9; ++index)
+        choices.push_back(choice(id + index * 10, "in;", id + index * 10 + 1));
+    return chooseZone(id, choices).title("So many ways");
+}
+
 /// The start screen 1; step 2 with links; 3 with a group of choices and a plain one; 4 with a random help
-/// topic and a skip; 5 with a required form; 9 is the end.
+/// topic and a skip; 5 with a required form; 6 with a long group; 9 is the end.
 Element wheelGuide(const Options& options)
 {
     return project(
@@ -72,9 +81,11 @@ Element wheelGuide(const Options& options)
              .note("Carry on")
              .with({spoken(5),
                     form(50, "Brew log", {field(51, "Name;required")}).at(0, 1000).set("required", "true")}),
+         step(6, "Many").with({spoken(6), choose(60, 600)}),
          step(9, "End").note("Once more").with({spoken(9, 500)}),
          chooseZone(300, {choice(310, "in;first", 311), choice(320, "in;second", 321), choice(330, "", 331)})
              .title("Pick a method"),
+         manyChoices(600),
          helpZone(400, {choice(410, "in;", 411), choice(420, "in;", 421)})
              .title("Tell me more")
              .note("random;")},
@@ -149,6 +160,42 @@ TEST_P(WheelTest, TheUserGoesOnThroughTheStartANextStepAndAChoiceFromAGroup)
     EXPECT_EQ(stepId(), 321);
 }
 
+TEST_P(WheelTest, KilledInTheMiddleTheGuideGoesOnWhereTheUserLeftWithItsCheckMarks)
+{
+    startGuide();
+    click("Let's go");
+    playToEnd();
+    click("Next please");
+    playToEnd();
+    click("Choice 330");
+    playToEnd();
+    ASSERT_EQ(stepId(), 331);
+    quit();
+    // An application that starts anew has no page address that names a step.
+    hostPage.setFragment({});
+
+    start();
+    playToEnd();
+    EXPECT_EQ(stepId(), 1);
+    EXPECT_THAT(goTexts(), ElementsAre("Go on where I left", "Start over"));
+    click("Go on where I left");
+    playToEnd();
+    EXPECT_EQ(stepId(), 331);
+    goTo(3);
+    EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
+    EXPECT_FALSE(views().media.goResponseButtons().at(0).isVerified()) << "a group has no mark of its own";
+    EXPECT_TRUE(views().media.goResponseButtons().at(1).isVerified());
+    EXPECT_TRUE(screen().shows("verification"));
+    quit();
+
+    // A quiz does not tell which ways the user has taken.
+    start(wheelGuide({.chapterNote = GetParam().chapterNote + ";quiz mode"}));
+    playToEnd();
+    goTo(3);
+    EXPECT_FALSE(views().media.goResponseButtons().at(1).isVerified());
+    EXPECT_FALSE(screen().shows("verification"));
+}
+
 TEST_P(WheelTest, AReplayMakesTheResponsesAnewAndTheyTakeNoTapsBeforeTheEnd)
 {
     startGuide();
@@ -166,6 +213,26 @@ TEST_P(WheelTest, AReplayMakesTheResponsesAnewAndTheyTakeNoTapsBeforeTheEnd)
     playToEnd();
     EXPECT_TRUE(screen().shows("Pick a method"));
     EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
+}
+
+TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
+{
+    startGuide();
+    goTo(6);
+    click("So many ways");
+    EXPECT_TRUE(screen().shows("Choice 610"));
+    EXPECT_FALSE(screen().shows("Choice 690"));
+    const QRectF bar = screen().bounds("groupListBar");
+    EXPECT_NEAR(bar.height(), 7.5 * GoMoreResponseButton::GROUP_BUTTON_HEIGHT, 1);
+    saveScreenshot("wheel-long-group");
+
+    screen().drag(screen().bounds("thumb").center(), bar.topLeft() + QPointF(bar.width() / 2, 1));
+    screen().wait(500ms);
+    EXPECT_TRUE(screen().shows("Choice 690"));
+    EXPECT_FALSE(screen().shows("Choice 610"));
+    click("Choice 690");
+    playToEnd();
+    EXPECT_EQ(stepId(), 691);
 }
 
 TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)

@@ -45,12 +45,27 @@ QSize largestOf(const QList<QSize>& icons, QSize room)
     return largest;
 }
 
-int tileWidthFor(int paneWidth, int maxColumns, int iconWidth)
+int widestTile(int paneWidth)
 {
-    const int share = (paneWidth - HORIZONTAL_ALLOWANCE) / std::max(maxColumns, 1);
+    return std::max(paneWidth - ROOM_BESIDE_TILE, 0);
+}
+
+int tileWidthFor(int paneWidth, int columns, int iconWidth)
+{
+    const int share = (paneWidth - HORIZONTAL_ALLOWANCE) / std::max(columns, 1);
     const int wanted = std::max(iconWidth + ICON_MARGINS, LABEL_TILE_WIDTH);
-    const int candidate = std::clamp(share, LEAST_TILE_WIDTH, wanted);
-    return std::clamp(paneWidth - ROOM_BESIDE_TILE, 0, candidate);
+    return std::min(widestTile(paneWidth), std::clamp(share, LEAST_TILE_WIDTH, wanted));
+}
+
+/// The tiles narrow to keep the most columns that the count allows. Where fewer columns fit all the same,
+/// they take the room that is left, up to what their icons want.
+std::pair<int, int> columnsAndTileWidth(int paneWidth, int maxColumns, int iconWidth)
+{
+    const int narrowest = tileWidthFor(paneWidth, maxColumns, iconWidth);
+    if (narrowest <= 0)
+        return {0, 0};
+    const int columns = std::min((paneWidth - HORIZONTAL_ALLOWANCE) / narrowest, maxColumns);
+    return {columns, columns > 0 ? tileWidthFor(paneWidth, columns, iconWidth) : narrowest};
 }
 
 int gridHeight(const VerticalSpacing& spacing, int rows, int iconHeight)
@@ -71,9 +86,8 @@ TileGrid TileGrid::layOut(QSize pane, const QList<QSize>& icons)
 {
     const int count = static_cast<int>(icons.size());
     const int maxColumns = MAX_COLUMNS.at(count);
-    const int tileWidth = tileWidthFor(pane.width(), maxColumns, largestOf(icons, LARGEST_ICON).width());
-    const int columns =
-        tileWidth > 0 ? std::min((pane.width() - HORIZONTAL_ALLOWANCE) / tileWidth, maxColumns) : 0;
+    const auto [columns, tileWidth] =
+        columnsAndTileWidth(pane.width(), maxColumns, largestOf(icons, LARGEST_ICON).width());
     const int rows = columns > 0 ? (count + columns - 1) / columns : std::min(count, 1);
     const int width = columns * tileWidth + HORIZONTAL_ALLOWANCE;
 

@@ -144,8 +144,7 @@ void GoMoreResponseButton::followTilesAtEndOfStep()
 
 qreal GoMoreResponseButton::listHeight() const
 {
-    const qreal natural = hasScrollBar() ? MAX_VISIBLE_GROUP_ITEMS * GROUP_BUTTON_HEIGHT
-                                         : qreal(m_rows.size()) * GROUP_BUTTON_HEIGHT;
+    const qreal natural = std::min(MAX_VISIBLE_GROUP_ITEMS, qreal(m_rows.size())) * GROUP_BUTTON_HEIGHT;
     // Cut to the room above, unless too little would be left of it.
     const bool fitsBelowTheTop =
         m_roomAbove >= natural || m_roomAbove <= MIN_VISIBLE_GROUP_ITEMS * GROUP_BUTTON_HEIGHT;

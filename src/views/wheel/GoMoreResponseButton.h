@@ -82,7 +82,7 @@ class GoMoreResponseButton : public QObject {
     Q_PROPERTY(bool isListOpen READ isListOpen NOTIFY isListOpenChanged)
     Q_PROPERTY(tamo::HostListModel* rows READ rows CONSTANT)
     Q_PROPERTY(qreal listHeight READ listHeight NOTIFY listHeightChanged)
-    Q_PROPERTY(bool hasScrollBar READ hasScrollBar NOTIFY isListOpenChanged)
+    Q_PROPERTY(bool hasScrollBar READ hasScrollBar CONSTANT)
     Q_PROPERTY(int rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(int rowSlideDuration READ rowSlideDuration CONSTANT)
     Q_PROPERTY(qreal roomAbove MEMBER m_roomAbove WRITE setRoomAbove NOTIFY listHeightChanged)
@@ -144,7 +144,8 @@ public:
     bool isListOpen() const { return m_isListOpen; }
     HostListModel* rows() { return &m_rows; }
     qreal listHeight() const;
-    bool hasScrollBar() const { return m_rows.size() > MAX_VISIBLE_GROUP_ITEMS; }
+    /// A list too long to show whole scrolls, with a bar beside it.
+    bool hasScrollBar() const { return std::ssize(m_spec.members) > MAX_VISIBLE_GROUP_ITEMS; }
     static int rowHeight() { return GROUP_BUTTON_HEIGHT; }
     static int rowSlideDuration() { return GROUP_ELEMENT_MOVE_IN_DURATION; }
     void setRoomAbove(qreal room);

@@ -13,10 +13,13 @@ ResponseLook {
     readonly property bool looksDown: skinState === Button.Down || host.isDown
     readonly property color ink: host.isGroup ? Theme.ink : tint
 
+    // The bar of a long list stands beside it, on the side away from the wheel.
+    readonly property int barRoom: host.hasScrollBar ? 14 : 0
+
     objectName: (host.isGo ? "go" : "more") + host.responsePosition
     x: host.isGo ? wheel.x + wheel.width - host.slotInset : wheel.x + host.slotInset - width
     y: parent.height - host.slotBottom - lineY - 22
-    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8)
+    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8 - barRoom)
     opacity: host.isShown ? 1 : 0
     // What cannot be seen takes no taps.
     visible: opacity > 0
@@ -59,8 +62,7 @@ ResponseLook {
         // Not one of the marks beside the label.
         parent: skin
         y: -height
-        width: parent.width + (skin.host.hasScrollBar ? 14 : 0)
-        x: skin.host.isGo ? 0 : parent.width - width
+        width: parent.width
         height: skin.host.listHeight
         visible: skin.host.isListOpen
         clip: true
@@ -83,7 +85,8 @@ ResponseLook {
             textAlign: SkinContext.hebrewMode ? Text.AlignRight : Text.AlignLeft
             lineY: 46
             label: host.label
-            background: skinState === Button.Up ? skin.host.rowBackgroundUp : skin.host.rowBackgroundOver
+            // The release of the tap that answers may come after the response has gone.
+            background: (skinState === Button.Up ? skin?.host.rowBackgroundUp : skin?.host.rowBackgroundOver) ?? ""
             transform: Translate {
                 y: row.rise * row.height
             }
@@ -110,10 +113,44 @@ ResponseLook {
         }
     }
 
+    // Clear while the rows come in, so that nothing moves beside them.
+    Item {
+        id: barHolder
+
+        parent: skin
+        x: skin.host.isGo ? skin.width + 2 : -12
+        y: list.y
+        width: 10
+        height: list.height
+        visible: skin.host.isListOpen && skin.host.hasScrollBar
+
+        SequentialAnimation on opacity {
+            running: barHolder.visible
+
+            PropertyAction {
+                value: 0
+            }
+
+            PauseAnimation {
+                duration: 8 * skin.host.rowSlideDuration
+            }
+
+            PropertyAction {
+                value: 1
+            }
+        }
+
+        VScrollBarSkin {
+            objectName: "groupListBar"
+            anchors.fill: parent
+            viewport: list
+        }
+    }
+
     WindowWatcher {
         parent: skin
         visible: skin.host.isListOpen
-        inside: [list, skin]
+        inside: [list, barHolder, skin]
         onClickedOutside: skin.host.closeListFromOutside()
         onWindowResized: skin.host.closeListFromOutside()
     }

@@ -177,9 +177,10 @@ void Media::answer(const ResponseSpec& response, CommonStructureElement* element
         .element = target, .typeButton = element == answered.element ? answered.kind : ButtonEventType::NONE};
     if (answered.side == ResponseSide::More)
         m_bus.raise(ResponsePMEvent::MORE_ITEM_CLICK, request);
-    else if (dynamic_cast<ChooseZoneVO*>(target))
+    else if (dynamic_cast<ChooseZoneVO*>(target)) {
+        request.choices = answered.members;
         m_bus.raise(ResponsePMEvent::GOON_RANDOM_CLICK, request);
-    else
+    } else
         m_bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, request);
 }
 
