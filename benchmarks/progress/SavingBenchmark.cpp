@@ -1,8 +1,8 @@
+#include "GuideReading.h"
 #include "Ratio.h"
 #include "platform/store/FileStorage.h"
 #include "progress/saving/SaveRestoreController.h"
 #include "progress/saving/StoredTexts.h"
-#include "support/model/LargeGuide.h"
 #include "support/progress/ProgressRig.h"
 
 #include <QTemporaryDir>
@@ -11,20 +11,6 @@
 
 namespace tamo {
 namespace {
-
-constexpr int STEP_COUNT = 5'000;
-
-void readGuideText(benchmark::State& state)
-{
-    const QByteArray text = guide::largeGuide(STEP_COUNT);
-    for (auto _ : state) {
-        auto fixture = std::make_unique<ModelFixture>();
-        fixture->model.parseStructure(**ProjectXml::parse(text));
-        state.PauseTiming();
-        fixture.reset();
-        state.ResumeTiming();
-    }
-}
 
 /// With every step completed, which makes the longest text.
 void buildStepInfo(benchmark::State& state)

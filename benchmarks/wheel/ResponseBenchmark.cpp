@@ -1,9 +1,9 @@
+#include "GuideReading.h"
 #include "Ratio.h"
 #include "platform/device/ClickGate.h"
 #include "platform/store/FileStorage.h"
 #include "playback/BreadCrumbEvent.h"
 #include "progress/saving/SaveRestoreController.h"
-#include "support/model/LargeGuide.h"
 #include "support/progress/ProgressRig.h"
 #include "views/controls/EmbeddedImages.h"
 #include "views/wheel/FilesAndURLs.h"
@@ -18,20 +18,7 @@
 namespace tamo {
 namespace {
 
-constexpr int STEP_COUNT = 5'000;
 using Clock = std::chrono::steady_clock;
-
-void readGuideText(benchmark::State& state)
-{
-    const QByteArray text = guide::largeGuide(STEP_COUNT);
-    for (auto _ : state) {
-        auto fixture = std::make_unique<ModelFixture>();
-        fixture->model.parseStructure(**ProjectXml::parse(text));
-        state.PauseTiming();
-        fixture.reset();
-        state.ResumeTiming();
-    }
-}
 
 /// The wheel of the real player over a guide whose media are loaded at once and whose stores are files.
 struct WheelRig : ProgressRig {
