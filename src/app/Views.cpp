@@ -13,6 +13,8 @@ Views::Views(Beans& beans)
     , stage(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.platform.device)
     , bottomBar(beans.bus, beans.playback, beans.clickGate, beans.platform.hostPage,
                 beans.platform.settings.homePageAddress)
+    , systemStepContainer(beans.bus, beans.platform.scheduler, beans.playback, beans.sendContext,
+                          beans.images)
     , playerWindow(
           {
               .background = background,
@@ -21,6 +23,7 @@ Views::Views(Beans& beans)
               .stage = stage,
               .media = media,
               .bottomBar = bottomBar,
+              .systemStepContainer = systemStepContainer,
           },
           beans.bus, beans.playback, beans.playerWindowController, beans.popups, beans.platform.hostPage,
           beans.platform.storage)

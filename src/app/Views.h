@@ -21,6 +21,7 @@ struct Views {
     MediaViewContainer stage;
     Media media;
     BottomBar bottomBar;
+    SystemStepContainer systemStepContainer;
 
     PlayerWindow playerWindow;
 };
