@@ -1,4 +1,5 @@
 #include "playback/ResponsePMEvent.h"
+#include "playback/SystemStepEvent.h"
 #include "support/app/ServerRig.h"
 
 #include <gmock/gmock.h>
@@ -200,6 +201,19 @@ TEST_P(SystemStepScreenTest, ARatingLeftInFailureIsOfferedAgainAtTheNextVisit)
 
     click(GetParam().rate);
     EXPECT_TRUE(screen().shows("sendDataPopup"));
+}
+
+TEST_P(SystemStepScreenTest, ARequestMadeOnASystemStepReturnsToTheLastOrdinaryStep)
+{
+    startGuide();
+    goTo(2);
+    beans().bus.raise(SystemStepEvent::CLICK, {.systemStepId = SystemStepVO::SYSTEM_STEP_ID_RATE,
+                                               .stepId = SystemStepVO::SYSTEM_STEP_DEFAULT_STEP_ID,
+                                               .kind = SystemStepEvent::Kind::KIND_RATE});
+    screen().wait(1s);
+    click("systemStepButton:" + GetParam().finished);
+    playToEnd();
+    EXPECT_EQ(stepId(), 2);
 }
 
 TEST_P(SystemStepScreenTest, ACrumbLeavesEachScreenAndGoesBackOnTheEdits)

@@ -76,11 +76,14 @@ void SystemStepContainer::onSystemEventClick(const SystemStepEvent::Request& req
 }
 
 /// A request made on a system step, in the moment before the step that it came from is back, returns to
-/// that step.
+/// that step. The screen never leaves the stage without a step.
 StepVO* SystemStepContainer::originOf(int stepId) const
 {
-    StepVO* step = m_model.getElementById<StepVO>(stepId);
-    return step && step->id() >= 0 ? step : m_playback.lastNonSystemStep();
+    if (StepVO* step = m_model.getElementById<StepVO>(stepId); step && step->id() >= 0)
+        return step;
+    if (StepVO* step = m_playback.lastNonSystemStep())
+        return step;
+    return m_model.getElementById<StepVO>(m_model.getFirstStepId());
 }
 
 void SystemStepContainer::cleanUp()
@@ -182,7 +185,6 @@ void SystemStepContainer::onResponseButtonClick(ResponseButton& button)
         else if (m_dialog)
             m_dialog->cancel();
         m_playback.setSystemStepContainerVisible(false);
-        // Without a step to return to, the system step stays rather than leave the stage empty.
         if (target)
             m_playback.setDataByStep(target, Arrival::AtEnd);
     }
