@@ -16,6 +16,8 @@ Views::Views(Beans& beans)
     , media(beans.bus, responseContext, beans.platform.device, beans.platform.random, filesAndURLs)
     , bottomBar(beans.bus, beans.playback, beans.clickGate, beans.platform.hostPage,
                 beans.platform.settings.homePageAddress)
+    , systemStepContainer(beans.bus, beans.platform.scheduler, beans.playback, beans.sendContext,
+                          beans.images)
     , playerWindow(
           {
               .background = background,
@@ -24,6 +26,7 @@ Views::Views(Beans& beans)
               .stage = stage,
               .media = media,
               .bottomBar = bottomBar,
+              .systemStepContainer = systemStepContainer,
           },
           beans.bus, beans.playback, beans.playerWindowController, beans.popups, beans.platform.hostPage,
           beans.platform.storage)

@@ -25,6 +25,7 @@ struct Views {
     FilesAndURLs filesAndURLs;
     Media media;
     BottomBar bottomBar;
+    SystemStepContainer systemStepContainer;
 
     PlayerWindow playerWindow;
 };

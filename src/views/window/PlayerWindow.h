@@ -2,6 +2,7 @@
 
 #include "views/breadcrumbs/Breadcrumbs.h"
 #include "views/stage/MediaViewContainer.h"
+#include "views/systemsteps/screen/SystemStepContainer.h"
 #include "views/wheel/BottomBar.h"
 #include "views/wheel/Media.h"
 #include "views/window/PlayerWindowPM.h"
@@ -28,6 +29,7 @@ class PlayerWindow : public QObject {
     Q_PROPERTY(tamo::MediaViewContainer* stage READ stage CONSTANT)
     Q_PROPERTY(tamo::Media* media READ media CONSTANT)
     Q_PROPERTY(tamo::BottomBar* bottomBar READ bottomBar CONSTANT)
+    Q_PROPERTY(tamo::SystemStepContainer* systemStepContainer READ systemStepContainer CONSTANT)
     Q_PROPERTY(QSize storedSize READ storedSize CONSTANT)
     Q_PROPERTY(bool isBlocked READ isBlocked NOTIFY loadingChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
@@ -42,6 +44,7 @@ public:
         MediaViewContainer& stage;
         Media& media;
         BottomBar& bottomBar;
+        SystemStepContainer& systemStepContainer;
     };
 
     PlayerWindow(Parts parts, EventBus& bus, PlaybackPM& playback, const PlayerWindowController& controller,
@@ -56,6 +59,7 @@ public:
     MediaViewContainer* stage() const { return &m_parts.stage; }
     Media* media() const { return &m_parts.media; }
     BottomBar* bottomBar() const { return &m_parts.bottomBar; }
+    SystemStepContainer* systemStepContainer() const { return &m_parts.systemStepContainer; }
 
     /// The size that the operator has stored for the window. A side of 0 fills the application.
     QSize storedSize() const { return m_storedSize; }

@@ -2,6 +2,7 @@ import QtQuick
 import Tamo.Breadcrumbs
 import Tamo.Controls
 import Tamo.Stage
+import Tamo.SystemSteps
 import Tamo.Wheel
 import Tamo.Window
 
@@ -59,6 +60,12 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         host: skin.host.bottomBar
+    }
+
+    SystemStepContainerSkin {
+        objectName: "systemStepContainer"
+        anchors.fill: parent
+        host: skin.host.systemStepContainer
     }
 
     Rectangle {

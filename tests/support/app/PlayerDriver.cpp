@@ -48,10 +48,15 @@ PlayerDriver::~PlayerDriver()
 
 void PlayerDriver::ship(const guide::Element& project, FakeHttpClient::Files files)
 {
+    ship(project.text(), std::move(files));
+}
+
+void PlayerDriver::ship(const QByteArray& projectText, FakeHttpClient::Files files)
+{
     m_projectPath = CommandLine().projectPath;
-    files.insert(QFileInfo(m_projectPath).fileName(), project.text());
+    files.insert(QFileInfo(m_projectPath).fileName(), projectText);
     files.insert("version.txt", files.value("version.txt", "1"));
-    makeUpMedia(*project.xml(), files);
+    makeUpMedia(**ProjectXml::parse(projectText), files);
     files.removeIf([](const auto& entry) { return entry.value().isNull(); });
     http.serveFolder(shippedFolder(), files);
 }

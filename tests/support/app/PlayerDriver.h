@@ -31,6 +31,8 @@ public:
     /// Makes the guide the shipped one. Each picture and voice that it names is made up, unless `files` has
     /// it; a null entry there is a missing file.
     void ship(const guide::Element& project, FakeHttpClient::Files files = {});
+    /// The same for the text of a project file.
+    void ship(const QByteArray& projectText, FakeHttpClient::Files files = {});
     /// The same for one of the guides in the repository, such as "coffee".
     void shipFolder(const QString& name);
 

@@ -1,0 +1,244 @@
+#include "playback/ResponsePMEvent.h"
+#include "playback/SystemStepEvent.h"
+#include "support/app/ServerRig.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace tamo {
+namespace {
+
+using namespace guide;
+using Behaviour = LocalServer::Behaviour;
+
+struct Variant {
+    const char* name;
+    bool touch;
+    QString chapterNote;
+    QString wishes;
+    QString outlineRow;
+    QString feedbackRow;
+    QString rate;
+    QString finished;
+    QString goBack;
+    QString prompt;
+    QString takeMeTo;
+    QString send;
+};
+
+const Variant VARIANTS[] = {
+    {"EnglishWithMouse", false, "", "I'd like to…", "see the outline.", "submit a response.",
+     "Rate this Wizlet.", "Ok, I'm finished for now.", "Nevermind, let's go back.",
+     "[Select where you\u2019d like to go]", "Take me to: ", "Send"},
+    {"HebrewWithTouch", true, "hebrew", "אני רוצה…", "לראות את תוכן העיניינים.", "לשלוח הצעה לתגובה.",
+     "דרג את המדריך הזה.", "אוקיי, סיימתי לעכשיו.", "לא משנה, בוא נחזור חזרה.", "[בחר להיכן אתה רוצה ללכת.]",
+     "קח אותי אל: ", "שלח"},
+};
+
+void PrintTo(const Variant& variant, std::ostream* stream)
+{
+    *stream << variant.name;
+}
+
+/// Start, "Grind", "Pick" with the choice between "Filter" and "Press", then the end.
+class SystemStepScreenTest : public testing::TestWithParam<Variant>, protected PlayerDriver {
+protected:
+    void startGuide()
+    {
+        const auto played = [](int id, const QString& title) {
+            return step(id, title).with({instruction(id * 10, 0, 1000)});
+        };
+        Options options{.chapterNote = GetParam().chapterNote};
+        device.touch = GetParam().touch;
+        start(project({played(1, "Start").next(2), played(2, "Grind").next(3),
+                       played(3, "Pick").with({choose(32, 40).at(0, 1000)}),
+                       chooseZone(40, {content(41, {played(4, "Filter").next(9)}).note("Filter coffee"),
+                                       content(43, {played(6, "Press").next(9)}).note("French press")}),
+                       played(9, "End")},
+                      options))
+            .wait(1s);
+        playToEnd();
+    }
+
+    void goTo(int id)
+    {
+        beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(id)});
+        playToEnd();
+    }
+
+    /// Takes its time, so that the next tap counts too.
+    void click(const QString& name)
+    {
+        screen().click(name);
+        screen().wait(1s);
+    }
+
+    void openFromList(const QString& row)
+    {
+        click(GetParam().wishes);
+        click(row);
+        screen().wait(1s);
+    }
+
+    bool isShown() { return beans().playback.isSystemStepContainerVisible(); }
+    bool showsButton(const QString& text) { return screen().shows("systemStepButton:" + text); }
+    void saveScreenshot(const QString& name) { screen().saveScreenshot(name + '-' + GetParam().name); }
+
+    const FeedbackVO& feedbackOf(int stepId)
+    {
+        return beans().model.getElementById<StepVO>(stepId)->feedback();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SystemStepScreenTest, testing::ValuesIn(VARIANTS),
+                         testing::PrintToStringParamName());
+
+TEST_P(SystemStepScreenTest, TheOutlineTakesTheUserToAPickedStepAndRecordsTheChoiceOnTheWay)
+{
+    startGuide();
+    goTo(2);
+    openFromList(GetParam().outlineRow);
+    ASSERT_TRUE(isShown());
+    EXPECT_TRUE(showsButton(GetParam().goBack));
+    EXPECT_FALSE(screen().item("systemStepButton:" + GetParam().prompt).isEnabled());
+
+    click("Filter coffee");
+    click("Filter");
+    saveScreenshot("outline-picked");
+    const QString takeMeTo = GetParam().takeMeTo + "Filter.";
+    ASSERT_TRUE(showsButton(takeMeTo));
+
+    click("systemStepButton:" + takeMeTo);
+    playToEnd();
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(stepId(), 4);
+    EXPECT_EQ(beans().model.getElementById<ChooseZoneVO>(40)->selectedContentId(), 41);
+    EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2, 4));
+}
+
+TEST_P(SystemStepScreenTest, ARatingIsSentKeptByFinishedRestoredByGoingBackAndThereAfterARestart)
+{
+    ServerRig rig{*this};
+    startGuide();
+    click(GetParam().rate);
+    click("star4");
+    click("comment");
+    screen().type("Lovely.\nMore on milk, please.");
+    click("submitButton");
+    screen().click(GetParam().send);
+    rig.exchange();
+    screen().wait(3s);
+    EXPECT_THAT(rig.received("registerRatingSubmission"), HasSubstr("<rating>4</rating>"));
+    EXPECT_TRUE(screen().shows("sentTime"));
+    EXPECT_FALSE(showsButton(GetParam().goBack));
+    saveScreenshot("rating-sent");
+
+    click("systemStepButton:" + GetParam().finished);
+    playToEnd();
+    EXPECT_EQ(stepId(), 1);
+
+    click(GetParam().rate);
+    click("resetButton");
+    EXPECT_EQ(beans().model.rating(), 0);
+    EXPECT_TRUE(showsButton(GetParam().goBack));
+    click("systemStepButton:" + GetParam().goBack);
+    playToEnd();
+    EXPECT_EQ(beans().model.rating(), 4);
+    EXPECT_TRUE(beans().model.feedback().sentSuccessfully);
+
+    start().wait(1s);
+    EXPECT_EQ(beans().model.rating(), 4);
+    EXPECT_EQ(beans().model.feedback().comments, "Lovely.\nMore on milk, please.");
+    EXPECT_TRUE(beans().model.feedback().sentSuccessfully);
+}
+
+TEST_P(SystemStepScreenTest, ASuggestedResponseIsKeptByFinishedAndItsFailedSendIsOfferedAgain)
+{
+    ServerRig rig{*this};
+    rig.server().setServiceBehaviour(Behaviour::Fault);
+    startGuide();
+    goTo(2);
+    openFromList(GetParam().feedbackRow);
+    click("question");
+    screen().type("Can I use a blade grinder?");
+    click("comment");
+    screen().type("Mine is\nvery old.");
+    click("submitButton");
+    screen().click(GetParam().send);
+    rig.exchange();
+    screen().wait(1s);
+    saveScreenshot("feedback-failed");
+
+    click("systemStepButton:" + GetParam().finished);
+    playToEnd();
+    EXPECT_EQ(feedbackOf(2).detailText, "Can I use a blade grinder?");
+    EXPECT_TRUE(feedbackOf(2).inFailureState);
+
+    openFromList(GetParam().feedbackRow);
+    EXPECT_TRUE(screen().shows("sendDataPopup"));
+    EXPECT_FALSE(screen().shows("feedbackPopup"));
+
+    start().wait(1s);
+    EXPECT_EQ(feedbackOf(2).comments, "Mine is\nvery old.");
+}
+
+TEST_P(SystemStepScreenTest, ARatingLeftInFailureIsOfferedAgainAtTheNextVisit)
+{
+    ServerRig rig{*this};
+    rig.server().setServiceBehaviour(Behaviour::Fault);
+    startGuide();
+    click(GetParam().rate);
+    click("star2");
+    click("submitButton");
+    screen().click(GetParam().send);
+    rig.exchange();
+    screen().wait(1s);
+    click("systemStepButton:" + GetParam().finished);
+    playToEnd();
+
+    click(GetParam().rate);
+    EXPECT_TRUE(screen().shows("sendDataPopup"));
+}
+
+TEST_P(SystemStepScreenTest, ARequestMadeOnASystemStepReturnsToTheLastOrdinaryStep)
+{
+    startGuide();
+    goTo(2);
+    beans().bus.raise(SystemStepEvent::CLICK, {.systemStepId = SystemStepVO::SYSTEM_STEP_ID_RATE,
+                                               .stepId = SystemStepVO::SYSTEM_STEP_DEFAULT_STEP_ID,
+                                               .kind = SystemStepEvent::Kind::KIND_RATE});
+    screen().wait(1s);
+    click("systemStepButton:" + GetParam().finished);
+    playToEnd();
+    EXPECT_EQ(stepId(), 2);
+}
+
+TEST_P(SystemStepScreenTest, ACrumbLeavesEachScreenAndGoesBackOnTheEdits)
+{
+    startGuide();
+    goTo(2);
+    openFromList(GetParam().feedbackRow);
+    click("question");
+    screen().type("Decaf?");
+    EXPECT_EQ(feedbackOf(2).detailText, "Decaf?");
+    click("Grind");
+    playToEnd();
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(stepId(), 2);
+    EXPECT_EQ(feedbackOf(2).detailText, "");
+    EXPECT_FALSE(screen().shows("feedbackPopup"));
+
+    openFromList(GetParam().outlineRow);
+    click("Filter coffee");
+    click("Test guide");
+    playToEnd();
+    EXPECT_FALSE(isShown());
+    EXPECT_FALSE(screen().shows("Filter"));
+    EXPECT_EQ(stepId(), 1);
+}
+
+} // namespace
+} // namespace tamo
