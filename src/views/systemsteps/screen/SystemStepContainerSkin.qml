@@ -22,6 +22,15 @@ Item {
         onWheel: wheel => wheel.accepted = true
     }
 
+    // The outline stands on the dark of the furniture, whatever the guide's background.
+    Rectangle {
+        y: 36
+        width: parent.width
+        height: parent.height - y
+        visible: skin.host.showsOutline
+        color: Theme.panel
+    }
+
     Floor {}
 
     Wheel {
