@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <iostream>
 
-int main(int argc, char* argv[])
+// An exception that gets this far is a bug, and ending the program is the right answer to it.
+int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
 {
     // The command line is judged first, so that its answer needs no display.
     const auto commandLine = tamo::CommandLine::parse(QStringList(argv + 1, argv + argc));

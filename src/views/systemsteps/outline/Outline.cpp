@@ -97,7 +97,7 @@ void Outline::autoScrollTo(const OutlineRow& row)
     place();
     const int top = m_layout.find(row.id())->bounds.y();
     if (top >= m_viewport.scrollPosition() + m_viewport.height())
-        m_viewport.scrollTo(top + ROW_HEIGHT - m_viewport.height() / 2);
+        m_viewport.scrollTo(top + ROW_HEIGHT - m_viewport.height() / 2.0);
 }
 
 void Outline::updateRowsInView()
