@@ -43,11 +43,14 @@ public:
 
     void print(const Ratio& ratio) const
     {
-        if (!m_best.contains(ratio.numerator) || !m_best.contains(ratio.denominator)) {
+        if (!m_best.contains(ratio.numerator) || !m_best.contains(ratio.denominator)
+            || !m_best.contains(ratio.subtracted)) {
             std::printf("ratio  not run  %s\n", ratio.claim.c_str());
             return;
         }
-        const double value = m_best.at(ratio.numerator) / m_best.at(ratio.denominator);
+        const double added =
+            m_best.at(ratio.numerator) - (ratio.subtracted.empty() ? 0 : m_best.at(ratio.subtracted));
+        const double value = added / m_best.at(ratio.denominator);
         std::printf("ratio  %-7s  %s: %.3g (at most %g)\n", value <= ratio.atMost ? "met" : "MISSED",
                     ratio.claim.c_str(), value, ratio.atMost);
     }
