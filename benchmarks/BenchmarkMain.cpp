@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace tamo {
@@ -77,7 +78,15 @@ bool promise(Ratio ratio)
 
 int main(int argc, char* argv[])
 {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the benchmarks take turns, so that a change in the load of the machine falls on both
+    // sides of a ratio. A flag on the command line comes later and holds.
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    arguments.insert(arguments.begin() + 1, interleaving.data());
+    int count = argc + 1;
+    benchmark::Initialize(&count, arguments.data());
+    argc = count;
+    argv = arguments.data();
 
     const QTemporaryDir stores;
     qputenv("XDG_DATA_HOME", stores.path().toLocal8Bit());
