@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace tamo {
@@ -43,11 +44,14 @@ public:
 
     void print(const Ratio& ratio) const
     {
-        if (!m_best.contains(ratio.numerator) || !m_best.contains(ratio.denominator)) {
+        if (!m_best.contains(ratio.numerator) || !m_best.contains(ratio.denominator)
+            || !m_best.contains(ratio.subtracted)) {
             std::printf("ratio  not run  %s\n", ratio.claim.c_str());
             return;
         }
-        const double value = m_best.at(ratio.numerator) / m_best.at(ratio.denominator);
+        const double added =
+            m_best.at(ratio.numerator) - (ratio.subtracted.empty() ? 0 : m_best.at(ratio.subtracted));
+        const double value = added / m_best.at(ratio.denominator);
         std::printf("ratio  %-7s  %s: %.3g (at most %g)\n", value <= ratio.atMost ? "met" : "MISSED",
                     ratio.claim.c_str(), value, ratio.atMost);
     }
@@ -74,7 +78,15 @@ bool promise(Ratio ratio)
 
 int main(int argc, char* argv[])
 {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the benchmarks take turns, so that a change in the load of the machine falls on both
+    // sides of a ratio. A flag on the command line comes later and holds.
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    arguments.insert(arguments.begin() + 1, interleaving.data());
+    int count = argc + 1;
+    benchmark::Initialize(&count, arguments.data());
+    argc = count;
+    argv = arguments.data();
 
     const QTemporaryDir stores;
     qputenv("XDG_DATA_HOME", stores.path().toLocal8Bit());

@@ -54,14 +54,6 @@ private:
     QTemporaryDir m_folder;
 };
 
-QProcessEnvironment drawingOn(const XDisplay& display)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display.name());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    return environment;
-}
-
 /// The processor time that the program takes over the watched part of the video, on the display.
 void measurePlaying(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
@@ -71,7 +63,7 @@ void measurePlaying(benchmark::State& state, const QString& program, const QStri
 
     double cpu = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        WatchedProcess process(program, arguments, drawingOn(display));
+        WatchedProcess process(program, arguments, display.environment());
         if (!process.waitForThread("mpv/vo", START_PATIENCE))
             return state.SkipWithError("The program does not start its video");
         std::this_thread::sleep_for(SETTLING);

@@ -13,6 +13,8 @@ struct Ratio {
     /// Empty where the numerator is a counter that is a ratio itself.
     std::string denominator;
     double atMost;
+    /// Taken off the numerator first, where the promise is about what something adds; empty for nothing.
+    std::string subtracted = {};
 };
 
 /// Gives true, so that a constant can be initialised with it.

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace tamo {
 
 namespace {
@@ -20,12 +22,14 @@ QByteArray readProcFile(const QString& path)
 } // namespace
 
 WatchedProcess::WatchedProcess(const QString& program, const QStringList& arguments,
-                               const QProcessEnvironment& environment)
+                               const QProcessEnvironment& environment, Errors errors)
 {
     m_process.setProcessEnvironment(environment);
     // What it prints would only come between the lines of the report.
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setStandardErrorFile(QProcess::nullDevice());
+    if (errors == Errors::Ignored)
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.setReadChannel(QProcess::StandardError);
     m_process.start(program, arguments);
     m_process.waitForStarted();
 }
@@ -67,6 +71,49 @@ double WatchedProcess::cpuSeconds() const
         return -1;
     const double ticks = fields[11].toDouble() + fields[12].toDouble();
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double WatchedProcess::peakBytes() const
+{
+    const QByteArray status = readProcFile(QString("/proc/%1/status").arg(m_process.processId()));
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith("VmHWM:") && m_process.state() == QProcess::Running)
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+    }
+    return -1;
+}
+
+bool WatchedProcess::waitForLine(QByteArrayView text, Milliseconds patience)
+{
+    bool isFound = false;
+    readLines(patience, [&](const QByteArray& line) { return isFound = line.contains(text); });
+    return isFound;
+}
+
+int WatchedProcess::countLines(QByteArrayView text, Milliseconds duration)
+{
+    int count = 0;
+    readLines(duration, [&](const QByteArray& line) {
+        count += line.contains(text) ? 1 : 0;
+        return false;
+    });
+    return count;
+}
+
+void WatchedProcess::readLines(Milliseconds duration,
+                               const std::function<bool(const QByteArray&)>& isSatisfied)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!waited.hasExpired(duration.count())) {
+        while (m_process.canReadLine()) {
+            if (isSatisfied(m_process.readLine()))
+                return;
+        }
+        const auto remaining = static_cast<int>(duration.count() - waited.elapsed());
+        if (!m_process.waitForReadyRead(std::max(remaining, 1)) && m_process.state() != QProcess::Running)
+            return;
+    }
 }
 
 } // namespace tamo

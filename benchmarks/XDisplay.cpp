@@ -27,6 +27,14 @@ XDisplay::~XDisplay()
     m_server.waitForFinished();
 }
 
+QProcessEnvironment XDisplay::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_name);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    return environment;
+}
+
 void XDisplay::startServer()
 {
     const QString program = QStandardPaths::findExecutable("Xvfb");

@@ -18,6 +18,8 @@ public:
     QString name() const { return m_name; }
     /// Why there is none.
     QString problem() const { return m_problem; }
+    /// This process's environment, changed so that a Qt program started with it draws on this display.
+    QProcessEnvironment environment() const;
 
 private:
     void startServer();

@@ -1,6 +1,7 @@
 #include "Ratio.h"
 #include "playback/ResponsePMEvent.h"
 #include "support/app/PlayerDriver.h"
+#include "views/wheel/Media.h"
 
 #include <QElapsedTimer>
 
@@ -67,7 +68,8 @@ void framesOfAStep(benchmark::State& state)
         }
         state.counters["playing"] = framesDrawnDuring(player, WATCHED);
         playback.pause();
-        player.screen().wait(1s);
+        // A pause in the middle of a step brings the playback buttons onto the wheel after a while.
+        player.screen().wait(Media::PAUSE_SHOW_DELAY + 1s);
         state.counters["paused"] = framesDrawnDuring(player, WATCHED);
         playback.play();
         player.playToEnd();

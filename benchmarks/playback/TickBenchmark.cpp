@@ -65,7 +65,7 @@ void tick(benchmark::State& state)
     state.counters["share"] = {std::chrono::duration<double>(TimeHandling::DELAY).count(),
                                benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
-BENCHMARK(tick)->Arg(10)->Arg(5000)->Repetitions(3)->MinTime(0.2);
+BENCHMARK(tick)->Arg(10)->Arg(5000)->Repetitions(10)->MinTime(0.2);
 
 const bool IS_CHEAP = promise({.claim = "A tick with 50 media items and 200 annotations, against its 20 ms",
                                .numerator = "tick/5000:share",

@@ -22,6 +22,7 @@ TamoPlayerMobile::TamoPlayerMobile(Platform platform, QString projectPath)
     , m_projectPath(std::move(projectPath))
     , m_skinContext(m_platform.scheduler, m_platform.device, m_images)
     , m_window(std::make_unique<SkinWindow>(m_skinContext))
+    , m_trace(*m_window)
 {
     m_window->setTitle(u"Zezivez"_s);
     m_window->setColor(BACKGROUND_COLOR);
@@ -55,6 +56,7 @@ void TamoPlayerMobile::buildBeans()
 
 void TamoPlayerMobile::showPlayer()
 {
+    m_trace.followPlayback(m_beans->playback);
     m_applicationController->applicationInvokeHandler({m_projectPath});
 
     QQmlComponent skin(&m_window->engine(), QUrl(APPLICATION_SKIN));

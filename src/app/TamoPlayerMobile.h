@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Platform.h"
+#include "app/StartUpTrace.h"
 #include "views/controls/EmbeddedImages.h"
 #include "views/controls/SkinContext.h"
 #include "views/controls/SkinWindow.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<StartUp> m_startUp;
     /// It goes first, since no skin may outlive its host.
     std::unique_ptr<SkinWindow> m_window;
+    StartUpTrace m_trace;
     bool m_isStarted = false;
 };
 

@@ -137,4 +137,9 @@ QStringList FakeHttpClient::openFiles() const
     return names;
 }
 
+void FakeHttpClient::forgetFinished()
+{
+    std::erase_if(m_exchanges, [](const auto& exchange) { return !exchange->isOpen(); });
+}
+
 } // namespace tamo

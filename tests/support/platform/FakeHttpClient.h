@@ -65,6 +65,8 @@ public:
     /// The file names of all requests so far, and of those still open.
     QStringList requestedFiles() const;
     QStringList openFiles() const;
+    /// Drops the requests that are over from the record, so that a long run does not grow with it.
+    void forgetFinished();
 
 private:
     Scheduler& m_scheduler;
