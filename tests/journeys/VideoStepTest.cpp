@@ -1,3 +1,4 @@
+#include "playback/ResponsePMEvent.h"
 #include "support/app/PlayerDriver.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +90,20 @@ TEST(VideoStepTest, ShowsHowFarAStalledVideoHasFilledItsBuffer)
     screen.wait(1s);
     EXPECT_FALSE(screen.shows("bufferingMark"));
     EXPECT_GT(driver.beans().playback.currentTime(), stalledAt);
+}
+
+// The skin of a video read its controls while the video that held them was being destroyed.
+TEST(VideoStepTest, LeavesTheStageWithItsSkinWhenTheStepChanges)
+{
+    PlayerDriver driver;
+    ScreenDriver& screen =
+        driver.start(project({step(1).next(2).with({instruction(2, 0, 4000).with({video(7, 0, 4000)})}),
+                              step(2).with({instruction(3, 0, 1000)})}));
+    screen.wait(1s);
+    driver.beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK,
+                             {driver.beans().model.getElementById<StepVO>(2)});
+    driver.playToEnd();
+    EXPECT_FALSE(screen.shows("videoPlayer"));
 }
 
 } // namespace

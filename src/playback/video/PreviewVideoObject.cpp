@@ -18,9 +18,10 @@ PreviewVideoObject::PreviewVideoObject(const MediaObjectVO& media, VideoContext&
     : PreviewMediaObject(media)
     , m_playbackModel(context.playbackModel)
     , m_pauses(media, media.effects)
-    , m_tamoVideo(media, context)
+    , m_tamoVideo(*new TamoVideoDisplay(media, context))
     , m_pauseRetry(context.scheduler, PAUSE_RETRY_DELAY, [this] { playVideo(); })
 {
+    m_tamoVideo.setParent(this);
     connect(&m_tamoVideo, &TamoVideoDisplay::videoReady, this, &PreviewVideoObject::onVideoReady);
     connect(&m_tamoVideo, &TamoVideoDisplay::playbackStarted, this, &PreviewVideoObject::correctDrift);
     connect(this, &PreviewMediaObject::scaleChanged, this, &PreviewVideoObject::updateShownSize);

@@ -52,7 +52,9 @@ private:
 
     const PlaybackPM& m_playbackModel;
     PauseEffects m_pauses;
-    TamoVideoDisplay m_tamoVideo;
+    /// A child object, so that it is destroyed after the notice of this object's destruction, on which the
+    /// skin goes: the skin reads it to the last.
+    TamoVideoDisplay& m_tamoVideo;
     /// The video is ready, and is not a held one.
     bool m_followsClock = false;
     /// Zero while the skin has not told it.

@@ -19,9 +19,10 @@ QByteArray getHistoryXML(const TamoModel& model)
 
 void setHistoryXML(TamoModel& model, pugi::xml_node root)
 {
+    // An entry that names no step of the guide would take a move in the history to nothing.
     std::vector<int> stepIds;
     for (const pugi::xml_node entry : root.children("StepID")) {
-        if (const int id = StoredValue(entry).integer(); id > 0)
+        if (const int id = StoredValue(entry).integer(); id > 0 && model.getElementById<StepVO>(id))
             stepIds.push_back(id);
     }
     if (!stepIds.empty())

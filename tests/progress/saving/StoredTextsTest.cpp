@@ -64,12 +64,14 @@ TEST_F(StoredTextsTest, TheHistoryKeepsItsValidIdsAndAnIndexInsideThem)
 {
     const QByteArray text = R"(<StepLog lastIndex="1"><StepID>2</StepID><StepID>3</StepID></StepLog>)";
     read(setHistoryXML, text);
-    read(setHistoryXML, R"(<StepLog lastIndex="2"><StepID>0</StepID><StepID>x</StepID></StepLog>)");
+    read(setHistoryXML,
+         R"(<StepLog lastIndex="2"><StepID>0</StepID><StepID>x</StepID><StepID>30</StepID></StepLog>)");
     EXPECT_EQ(getHistoryXML(model), text);
 
     for (const auto& [stored, index] : {std::pair{"9", 2}, {"0", 1}, {"-4", 1}, {"x", 1}}) {
-        read(setHistoryXML, QByteArray("<StepLog lastIndex='") + stored
-                                + "'><StepID>4</StepID><StepID>-1</StepID><StepID>5</StepID></StepLog>");
+        read(setHistoryXML,
+             QByteArray("<StepLog lastIndex='") + stored
+                 + "'><StepID>4</StepID><StepID>-1</StepID><StepID>99</StepID><StepID>5</StepID></StepLog>");
         EXPECT_THAT(model.stepHistoryList(), ElementsAre(4, 5));
         EXPECT_EQ(model.historyIndex(), index) << stored;
     }

@@ -109,7 +109,7 @@ void PlayerDriver::quit()
 
 Platform PlayerDriver::platform()
 {
-    return {scheduler,      device,       hostPage,    advertising, m_console, storage,  http,
+    return {scheduler,      device,       hostPage,    advertising, m_console, *stores,  http,
             pictureDecoder, soundDecoder, soundOutput, videos,      random,    settings, PROGRAM_DIRECTORY};
 }
 

@@ -59,6 +59,8 @@ public:
     FakeHostPage hostPage;
     FakeAdvertising advertising;
     FakeStorage storage;
+    /// The storage that the player is given: the fake one, unless a test puts another here.
+    Storage* stores = &storage;
     FakeHttpClient http{scheduler};
     FakePictureDecoder pictureDecoder{scheduler};
     FakeSoundDecoder soundDecoder{scheduler};

@@ -153,6 +153,12 @@ QStringList ScreenDriver::texts()
     return texts;
 }
 
+QList<QQuickItem*> ScreenDriver::items()
+{
+    settle();
+    return visibleItems(m_window);
+}
+
 QRectF ScreenDriver::bounds(const QString& name)
 {
     return sceneBounds(item(name));

@@ -36,6 +36,8 @@ public:
     bool shows(const QString& name) { return find(name) != nullptr; }
     /// All visible texts, from back to front.
     QStringList texts();
+    /// All visible items, from back to front.
+    QList<QQuickItem*> items();
     /// In the window's coordinates, as are all points here.
     QRectF bounds(const QString& name);
 

@@ -1,0 +1,312 @@
+#include "support/app/PlayerDriver.h"
+#include "views/breadcrumbs/Trail.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using namespace std::chrono_literals;
+
+namespace tamo {
+namespace {
+
+using namespace guide;
+
+/// TAMO_RANDOM_SEED and TAMO_RANDOM_ACTIONS set a longer run, or replay one that failed.
+struct RandomRun {
+    unsigned seed =
+        qEnvironmentVariableIsSet("TAMO_RANDOM_SEED") ? qEnvironmentVariable("TAMO_RANDOM_SEED").toUInt() : 1;
+    int actions = qEnvironmentVariableIsSet("TAMO_RANDOM_ACTIONS")
+                      ? qEnvironmentVariableIntValue("TAMO_RANDOM_ACTIONS")
+                      : 120;
+};
+
+/// Each so many actions the player starts again, on a guide of its own over the stores of the last one.
+constexpr int ACTIONS_IN_SESSION = 60;
+constexpr int MAX_BURST = 6;
+/// An autoplay can walk a guide from start to end.
+constexpr int CALM_ROUNDS = 20;
+
+class Dice {
+public:
+    explicit Dice(unsigned seed)
+        : m_engine(seed)
+    {
+    }
+
+    int between(int low, int high) { return std::uniform_int_distribution(low, high)(m_engine); }
+    bool chance(double share) { return std::bernoulli_distribution(share)(m_engine); }
+    template <typename T>
+    T& pick(QList<T>& list)
+    {
+        return list[between(0, static_cast<int>(list.size()) - 1)];
+    }
+
+private:
+    std::mt19937 m_engine;
+};
+
+/// A guide of a start screen 1, steps 2 to n-1 in a row and an end screen n. Each step in between has a
+/// picture or a video, and may offer a choice of branches, a help topic, a skip, links or a form.
+class GuideAuthor {
+public:
+    explicit GuideAuthor(Dice& dice)
+        : m_dice(dice)
+    {
+    }
+
+    Element write()
+    {
+        const int last = m_dice.between(3, 8);
+        Elements steps{step(1, "Start").next(2).note("Let's go").with({spoken(1, 500)})};
+        for (int id = 2; id < last; ++id)
+            writeStep(id, last, steps);
+        steps.push_back(step(last, "End").note("Once more").with({spoken(last, 500)}));
+        return project(std::move(steps), {.chapterNote = m_dice.chance(0.3) ? "hebrew" : "",
+                                          .autoStart = m_dice.chance(0.7),
+                                          .autoPlay = m_dice.chance(0.3)});
+    }
+
+private:
+    void writeStep(int id, int last, Elements& steps)
+    {
+        Elements actions{spoken(id, m_dice.between(300, 5000))};
+        if (m_dice.chance(0.3)) {
+            const int zone = newId();
+            actions.push_back(choose(newId(), zone).at(m_dice.between(0, 2000), 0));
+            steps.push_back(chooseZone(
+                zone, {branch("in;first", id + 1, step(newId())), branch("", id + 1, step(newId()))}));
+        }
+        if (m_dice.chance(0.3)) {
+            const int zone = newId();
+            actions.push_back(help(newId(), zone));
+            steps.push_back(helpZone(zone, {branch("in;", 0, step(newId()).returnTo(id))}).note("random;"));
+        }
+        if (m_dice.chance(0.3))
+            actions.push_back(skip(newId(), m_dice.between(1, last), "Skip"));
+        if (m_dice.chance(0.2))
+            actions.push_back(links(newId(), {"https://example.org/manual"}));
+        if (m_dice.chance(0.2))
+            actions.push_back(
+                form(newId(), "Your notes;sendid#notes", {field(newId(), "What did you see?;3")}));
+        steps.push_back(step(id).previous(id - 1).next(id + 1).note("Next").with(std::move(actions)));
+    }
+
+    Element spoken(int stepId, int duration)
+    {
+        const int id = newId();
+        const Element media = m_dice.chance(0.5) ? video(newId(), 0, duration) : image(newId(), 0, duration);
+        return instruction(id, 0, duration, QStringLiteral("Step %1 speaks.").arg(stepId)).with({media});
+    }
+
+    Element branch(const QString& note, int nextId, Element first)
+    {
+        const int stepId = first.attribute("id").toInt();
+        if (nextId)
+            first = first.next(nextId);
+        return content(newId(), {first.with({spoken(stepId, m_dice.between(300, 3000))})}).note(note);
+    }
+
+    int newId() { return ++m_lastId; }
+
+    Dice& m_dice;
+    int m_lastId = 1000;
+};
+
+bool takesClick(const QQuickItem& item)
+{
+    if (!item.isEnabled() || item.objectName() == "blocker")
+        return false;
+    if (item.acceptedMouseButtons() & Qt::LeftButton)
+        return true;
+    const QObjectList& children = item.children();
+    return std::ranges::any_of(children, [](const QObject* child) {
+        return child->inherits("QQuickTapHandler") && child->property("enabled").toBool();
+    });
+}
+
+/// The item or one that holds it is a response, a playback button or the home crumb.
+bool leadsOn(const QQuickItem* item)
+{
+    static const QRegularExpression NAMES(
+        "^((go|more)[A-Z][a-z]+|btnPlayPause|btnEndStep|btnPlay|playPauseButton|crumbButtonHome)$");
+    for (; item; item = item->parentItem())
+        if (NAMES.match(item->objectName()).hasMatch())
+            return true;
+    return false;
+}
+
+class RandomUserTest : public testing::Test, protected PlayerDriver {
+protected:
+    void playSession(int actions)
+    {
+        device.touch = m_dice.chance(0.5);
+        start(GuideAuthor(m_dice).write());
+        m_size = player().window().size();
+        for (int done = 0; done < actions && !HasFailure();) {
+            for (int burst = m_dice.between(1, MAX_BURST); burst > 0 && done < actions; --burst, ++done)
+                act();
+            calmDown();
+            checkTheWayOn();
+        }
+    }
+
+    void act()
+    {
+        const int choice = m_dice.between(0, 99);
+        if (choice < 55)
+            clickSomething();
+        else if (choice < 65)
+            clickAnywhere();
+        else if (choice < 75)
+            moveInHistory(m_dice.chance(0.5) ? "btnBackward" : "btnForward");
+        else if (choice < 82)
+            resize();
+        else if (choice < 87)
+            typeText();
+        else
+            wait(m_dice.between(0, 3000));
+        // Mostly within the time of a transition, so that the next action comes in its middle.
+        wait(m_dice.chance(0.7) ? m_dice.between(0, 300) : m_dice.between(300, 2000));
+    }
+
+    void clickSomething()
+    {
+        QList<QQuickItem*> targets = screen().items();
+        targets.removeIf([](const QQuickItem* item) { return !takesClick(*item); });
+        if (targets.isEmpty())
+            return clickAnywhere();
+        QQuickItem* target = m_dice.pick(targets);
+        log("click " + describe(*target));
+        screen().click(target->mapToScene(target->boundingRect().center()));
+    }
+
+    void clickAnywhere()
+    {
+        const QPointF point(m_dice.between(0, m_size.width() - 1), m_dice.between(0, m_size.height() - 1));
+        log(QStringLiteral("click at %1,%2").arg(point.x()).arg(point.y()));
+        screen().click(point);
+    }
+
+    void moveInHistory(const QString& button)
+    {
+        log(button);
+        if (QQuickItem* item = screen().find(button); item && item->isEnabled())
+            screen().click(button);
+    }
+
+    void resize()
+    {
+        m_size = QSize(m_dice.between(960, 2048), m_dice.between(500, 1536));
+        log(QStringLiteral("resize to %1x%2").arg(m_size.width()).arg(m_size.height()));
+        screen().resize(m_size);
+    }
+
+    void typeText()
+    {
+        log("type");
+        screen().type(m_dice.chance(0.2) ? "Seen it\n" : "dial");
+    }
+
+    void wait(int milliseconds) { screen().wait(Milliseconds(milliseconds)); }
+
+    /// Lets time pass until no step is being changed to and the step has come to its end or been paused,
+    /// and then some more for the responses to come.
+    void calmDown()
+    {
+        const PlaybackPM& playback = beans().playback;
+        const auto isCalm = [&] {
+            return !playback.isPreloading() && !playback.breadCrumbStep()
+                   && (!playback.lastStep() || playback.playState() == PlaybackStates::END
+                       || playback.playState() == PlaybackStates::PAUSE)
+                   && std::ranges::all_of(*views().breadCrumbs.crumbs(), &CrumbButtonDefault::isSlidIn);
+        };
+        // An autoplay may begin the next change while the responses of the last one come in.
+        for (int round = 0; round < CALM_ROUNDS; ++round) {
+            ASSERT_TRUE(screen().waitFor(isCalm)) << "The player did not settle";
+            wait(2000);
+            if (isCalm())
+                return;
+        }
+        FAIL() << "The player kept on changing steps";
+    }
+
+    void checkTheWayOn()
+    {
+        const TamoModel& model = beans().model;
+        const int index = model.historyIndex();
+        const auto entries = static_cast<int>(model.stepHistoryList().size());
+        EXPECT_TRUE(entries ? index >= 1 && index <= entries : index == 0)
+            << "History index " << index << " of " << entries;
+
+        // Without a step to start with, the trail is empty and the home crumb leads to the start screen.
+        StepVO* step = beans().playback.lastStep();
+        Trail crumbs;
+        for (const auto& crumb : *views().breadCrumbs.crumbs())
+            crumbs.push_back(crumb->element());
+        if (dynamic_cast<SystemStepVO*>(step))
+            EXPECT_EQ(idsOf(crumbs).back(), step->id());
+        else
+            EXPECT_EQ(idsOf(crumbs), idsOf(step ? trailOf(*step, model) : Trail()))
+                << "The crumbs of step " << stepId();
+
+        if (!hasWayOn())
+            screen().saveScreenshot("random-user-stuck");
+        EXPECT_TRUE(hasWayOn()) << "Step " << stepId() << " offers no way on; on screen: "
+                                << screen().texts().join(" | ").toStdString();
+    }
+
+    bool hasWayOn()
+    {
+        if (std::ranges::any_of(*views().breadCrumbs.crumbs(), &CrumbButtonDefault::isClickable))
+            return true;
+        const QList<QQuickItem*> items = screen().items();
+        return std::ranges::any_of(items,
+                                   [](const QQuickItem* item) { return takesClick(*item) && leadsOn(item); });
+    }
+
+    static std::vector<int> idsOf(const Trail& trail)
+    {
+        std::vector<int> ids;
+        for (const CommonStructureElement* element : trail)
+            ids.push_back(element->id());
+        return ids;
+    }
+
+    static QString describe(const QQuickItem& item)
+    {
+        QString name;
+        for (const QQuickItem* at = &item; at && name.isEmpty(); at = at->parentItem())
+            name = at->objectName();
+        return QString(item.metaObject()->className()) + (name.isEmpty() ? "" : " in " + name);
+    }
+
+    void log(const QString& action)
+    {
+        m_actions.append(action);
+        if (m_actions.size() > 40)
+            m_actions.removeFirst();
+    }
+
+    const RandomRun m_run;
+    Dice m_dice{m_run.seed};
+    QSize m_size{1024, 768};
+    QStringList m_actions;
+};
+
+TEST_F(RandomUserTest, AlwaysLeavesAWayOnAndKeepsTheTrailAndTheHistoryInStep)
+{
+    try {
+        for (int left = m_run.actions; left > 0 && !HasFailure(); left -= ACTIONS_IN_SESSION)
+            playSession(std::min(left, ACTIONS_IN_SESSION));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    if (HasFailure())
+        ADD_FAILURE() << "Replay with TAMO_RANDOM_SEED=" << m_run.seed
+                      << " TAMO_RANDOM_ACTIONS=" << m_run.actions
+                      << "; the last actions: " << m_actions.join(", ").toStdString();
+}
+
+} // namespace
+} // namespace tamo
