@@ -77,6 +77,8 @@ bool TamoModel::isSystemStep(int id)
     return id <= SystemStepVO::SYSTEM_STEP_ID_RATE && id >= SystemStepVO::SYSTEM_STEP_ID_CONTACT;
 }
 
+// It changes the guide that the model holds, so it is not const.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void TamoModel::setUserProgress(const pugi::xml_node& progress)
 {
     for (const ProjectElement entry : progress.children("progress")) {
@@ -103,6 +105,8 @@ std::vector<SendableForm*> TamoModel::getFormsBySendID(const QString& sendId) co
     return group;
 }
 
+// It changes the guide that the model holds, so it is not const.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void TamoModel::resetSendInfoForAllFormsInSameSendIdGroup(const QString& sendId)
 {
     if (const auto group = getFormsBySendID(sendId); !sendId.isEmpty() && group.size() > 1)

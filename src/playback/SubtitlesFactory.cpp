@@ -44,12 +44,11 @@ int SubtitlesFactory::getWordIndex(const Instructions& instructions, int time)
     const auto running = std::ranges::find_if(instructions, [time](const InstructionVO* instruction) {
         return instruction->startTime() < time && time < instruction->endTime();
     });
-    if (running == instructions.end()) {
-        reset();
-    } else if (const std::optional<int> word = spokenWordAt(**running, time)) {
+    const bool isRunning = running != instructions.end();
+    if (const std::optional<int> word = isRunning ? spokenWordAt(**running, time) : std::nullopt) {
         m_lastInstruction = *running;
         m_lastWordIndex = *word;
-    } else if (*running != m_lastInstruction) {
+    } else if (!isRunning || *running != m_lastInstruction) {
         reset();
     }
     return m_lastWordIndex;
