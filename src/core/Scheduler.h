@@ -52,8 +52,8 @@ private:
     struct Turn {
         Milliseconds dueTime;
         std::uint64_t number;
-        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison for a literal
-        // 0.
+        // clang-tidy 14 takes the defaulted comparison for a literal 0.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         auto operator<=>(const Turn&) const = default;
     };
     using Tasks = std::map<Turn, Task>;

@@ -28,6 +28,8 @@ MediaGroup* MediaViewContainer::mediaGroup() const
     return &m_playback.mediaGroup();
 }
 
+// It changes the panel on the stage, so it is not const.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void MediaViewContainer::onStepChanged()
 {
     if (PreviewPanelObject* panel = mediaGroup()->panel())
