@@ -1,4 +1,3 @@
-#include "playback/ResponsePMEvent.h"
 #include "playback/SystemStepEvent.h"
 #include "support/app/PlayerDriver.h"
 
@@ -61,15 +60,7 @@ protected:
     void goTo(int id)
     {
         beans().playback.setSystemStepContainerVisible(false);
-        beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(id)});
-        playToEnd();
-    }
-
-    /// Takes its time, so that the next tap counts too.
-    void click(const QString& name)
-    {
-        screen().click(name);
-        screen().wait(1s);
+        goOnTo(id);
     }
 
     bool isEnabled(const QString& name) { return screen().item(name).isEnabled(); }
@@ -93,16 +84,16 @@ TEST_P(BottomBarTest, BackAndForwardWalkTheHistoryAndAreEnabledOnlyWhenTheyCanMo
     goTo(3);
     goTo(4);
 
-    click("btnBackward");
+    tap("btnBackward");
     EXPECT_EQ(stepId(), 3);
     EXPECT_EQ(beans().playback.playState(), PlaybackStates::END);
-    click("btnBackward");
+    tap("btnBackward");
     EXPECT_EQ(stepId(), 2);
     EXPECT_FALSE(isEnabled("btnBackward"));
 
     // A finger that bounces moves only once.
     screen().click("btnForward");
-    click("btnForward");
+    tap("btnForward");
     EXPECT_EQ(stepId(), GetParam().touch ? 3 : 4);
     EXPECT_EQ(isEnabled("btnForward"), GetParam().touch);
 }
@@ -113,7 +104,7 @@ TEST_P(BottomBarTest, OnTheStartAndEndScreensTheSideButtonsAskForTheOutlineAndTh
     saveScreenshot("bar-start");
     for (const int id : {1, 5}) {
         goTo(id);
-        click(GetParam().showOutline);
+        tap(GetParam().showOutline);
         goTo(id);
         screen().press(screen().bounds(GetParam().rate).center());
         EXPECT_FALSE(isListOpen());
@@ -137,14 +128,14 @@ TEST_P(BottomBarTest, TheListOpensAtThePressAndItsRowsActOnTheStepThatIsCurrentB
     saveScreenshot("bar-list");
     const QRectF button = screen().bounds("btnRightGroup");
     EXPECT_EQ(screen().bounds("grpRightGroupItems").topLeft(), button.topLeft() + QPointF(30, -80));
-    click(GetParam().feedbackRow);
+    tap(GetParam().feedbackRow);
     EXPECT_FALSE(isListOpen());
 
     // A row does not wait for the time that must pass between two taps.
     goTo(4);
     screen().click(GetParam().wishes);
     screen().wait(300ms);
-    click(GetParam().outlineRow);
+    tap(GetParam().outlineRow);
 
     EXPECT_THAT(requests,
                 ElementsAre(Request(-102, 3, Kind::KIND_FEEDBACK), Request(-101, 4, Kind::KIND_OUTLINE)));
@@ -155,15 +146,15 @@ TEST_P(BottomBarTest, TheListClosesAtASecondPressAResizeOrAClickElsewhereWhichSt
     startGuide();
     goTo(2);
     screen().click(GetParam().wishes);
-    click(GetParam().wishes);
+    tap(GetParam().wishes);
     EXPECT_EQ(isListOpen(), GetParam().touch);
-    click(GetParam().wishes);
+    tap(GetParam().wishes);
     EXPECT_NE(isListOpen(), GetParam().touch);
 
     screen().resize({960, 500});
     EXPECT_FALSE(isListOpen());
 
-    click(GetParam().wishes);
+    tap(GetParam().wishes);
     screen().press(screen().bounds(GetParam().repeat).center());
     saveScreenshot("bar-small");
     for (const QString& caption : {GetParam().feedbackRow, GetParam().outlineRow})
@@ -181,14 +172,14 @@ TEST_P(BottomBarTest, NothingHappensWithoutAStepAndTheLogoNeedsAHomePage)
 {
     startGuide({.autoStart = false});
     for (const char* name : {"btnLeftGroup", "btnLogo", "btnRightGroup"})
-        click(name);
+        tap(name);
     EXPECT_EQ(stepId(), 0);
     EXPECT_FALSE(isListOpen());
     EXPECT_THAT(hostPage.opened, IsEmpty());
 
     settings.homePageAddress = QUrl("https://example.org/");
     startGuide();
-    click("btnLogo");
+    tap("btnLogo");
     EXPECT_THAT(hostPage.opened, ElementsAre(settings.homePageAddress));
 }
 

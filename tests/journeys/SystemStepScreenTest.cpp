@@ -1,4 +1,3 @@
-#include "playback/ResponsePMEvent.h"
 #include "playback/SystemStepEvent.h"
 #include "support/app/ServerRig.h"
 
@@ -63,23 +62,10 @@ protected:
         playToEnd();
     }
 
-    void goTo(int id)
-    {
-        beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(id)});
-        playToEnd();
-    }
-
-    /// Takes its time, so that the next tap counts too.
-    void click(const QString& name)
-    {
-        screen().click(name);
-        screen().wait(1s);
-    }
-
     void openFromList(const QString& row)
     {
-        click(GetParam().wishes);
-        click(row);
+        tap(GetParam().wishes);
+        tap(row);
         screen().wait(1s);
     }
 
@@ -99,19 +85,19 @@ INSTANTIATE_TEST_SUITE_P(, SystemStepScreenTest, testing::ValuesIn(VARIANTS),
 TEST_P(SystemStepScreenTest, TheOutlineTakesTheUserToAPickedStepAndRecordsTheChoiceOnTheWay)
 {
     startGuide();
-    goTo(2);
+    goOnTo(2);
     openFromList(GetParam().outlineRow);
     ASSERT_TRUE(isShown());
     EXPECT_TRUE(showsButton(GetParam().goBack));
     EXPECT_FALSE(screen().item("systemStepButton:" + GetParam().prompt).isEnabled());
 
-    click("Filter coffee");
-    click("Filter");
+    tap("Filter coffee");
+    tap("Filter");
     saveScreenshot("outline-picked");
     const QString takeMeTo = GetParam().takeMeTo + "Filter.";
     ASSERT_TRUE(showsButton(takeMeTo));
 
-    click("systemStepButton:" + takeMeTo);
+    tap("systemStepButton:" + takeMeTo);
     playToEnd();
     EXPECT_FALSE(isShown());
     EXPECT_EQ(stepId(), 4);
@@ -123,11 +109,11 @@ TEST_P(SystemStepScreenTest, ARatingIsSentKeptByFinishedRestoredByGoingBackAndTh
 {
     ServerRig rig{*this};
     startGuide();
-    click(GetParam().rate);
-    click("star4");
-    click("comment");
+    tap(GetParam().rate);
+    tap("star4");
+    tap("comment");
     screen().type("Lovely.\nMore on milk, please.");
-    click("submitButton");
+    tap("submitButton");
     screen().click(GetParam().send);
     rig.exchange();
     screen().wait(3s);
@@ -136,15 +122,15 @@ TEST_P(SystemStepScreenTest, ARatingIsSentKeptByFinishedRestoredByGoingBackAndTh
     EXPECT_FALSE(showsButton(GetParam().goBack));
     saveScreenshot("rating-sent");
 
-    click("systemStepButton:" + GetParam().finished);
+    tap("systemStepButton:" + GetParam().finished);
     playToEnd();
     EXPECT_EQ(stepId(), 1);
 
-    click(GetParam().rate);
-    click("resetButton");
+    tap(GetParam().rate);
+    tap("resetButton");
     EXPECT_EQ(beans().model.rating(), 0);
     EXPECT_TRUE(showsButton(GetParam().goBack));
-    click("systemStepButton:" + GetParam().goBack);
+    tap("systemStepButton:" + GetParam().goBack);
     playToEnd();
     EXPECT_EQ(beans().model.rating(), 4);
     EXPECT_TRUE(beans().model.feedback().sentSuccessfully);
@@ -160,19 +146,19 @@ TEST_P(SystemStepScreenTest, ASuggestedResponseIsKeptByFinishedAndItsFailedSendI
     ServerRig rig{*this};
     rig.server().setServiceBehaviour(Behaviour::Fault);
     startGuide();
-    goTo(2);
+    goOnTo(2);
     openFromList(GetParam().feedbackRow);
-    click("question");
+    tap("question");
     screen().type("Can I use a blade grinder?");
-    click("comment");
+    tap("comment");
     screen().type("Mine is\nvery old.");
-    click("submitButton");
+    tap("submitButton");
     screen().click(GetParam().send);
     rig.exchange();
     screen().wait(1s);
     saveScreenshot("feedback-failed");
 
-    click("systemStepButton:" + GetParam().finished);
+    tap("systemStepButton:" + GetParam().finished);
     playToEnd();
     EXPECT_EQ(feedbackOf(2).detailText, "Can I use a blade grinder?");
     EXPECT_TRUE(feedbackOf(2).inFailureState);
@@ -190,28 +176,28 @@ TEST_P(SystemStepScreenTest, ARatingLeftInFailureIsOfferedAgainAtTheNextVisit)
     ServerRig rig{*this};
     rig.server().setServiceBehaviour(Behaviour::Fault);
     startGuide();
-    click(GetParam().rate);
-    click("star2");
-    click("submitButton");
+    tap(GetParam().rate);
+    tap("star2");
+    tap("submitButton");
     screen().click(GetParam().send);
     rig.exchange();
     screen().wait(1s);
-    click("systemStepButton:" + GetParam().finished);
+    tap("systemStepButton:" + GetParam().finished);
     playToEnd();
 
-    click(GetParam().rate);
+    tap(GetParam().rate);
     EXPECT_TRUE(screen().shows("sendDataPopup"));
 }
 
 TEST_P(SystemStepScreenTest, ARequestMadeOnASystemStepReturnsToTheLastOrdinaryStep)
 {
     startGuide();
-    goTo(2);
+    goOnTo(2);
     beans().bus.raise(SystemStepEvent::CLICK, {.systemStepId = SystemStepVO::SYSTEM_STEP_ID_RATE,
                                                .stepId = SystemStepVO::SYSTEM_STEP_DEFAULT_STEP_ID,
                                                .kind = SystemStepEvent::Kind::KIND_RATE});
     screen().wait(1s);
-    click("systemStepButton:" + GetParam().finished);
+    tap("systemStepButton:" + GetParam().finished);
     playToEnd();
     EXPECT_EQ(stepId(), 2);
 }
@@ -219,12 +205,12 @@ TEST_P(SystemStepScreenTest, ARequestMadeOnASystemStepReturnsToTheLastOrdinarySt
 TEST_P(SystemStepScreenTest, ACrumbLeavesEachScreenAndGoesBackOnTheEdits)
 {
     startGuide();
-    goTo(2);
+    goOnTo(2);
     openFromList(GetParam().feedbackRow);
-    click("question");
+    tap("question");
     screen().type("Decaf?");
     EXPECT_EQ(feedbackOf(2).detailText, "Decaf?");
-    click("Grind");
+    tap("Grind");
     playToEnd();
     EXPECT_FALSE(isShown());
     EXPECT_EQ(stepId(), 2);
@@ -232,8 +218,8 @@ TEST_P(SystemStepScreenTest, ACrumbLeavesEachScreenAndGoesBackOnTheEdits)
     EXPECT_FALSE(screen().shows("feedbackPopup"));
 
     openFromList(GetParam().outlineRow);
-    click("Filter coffee");
-    click("Test guide");
+    tap("Filter coffee");
+    tap("Test guide");
     playToEnd();
     EXPECT_FALSE(isShown());
     EXPECT_FALSE(screen().shows("Filter"));

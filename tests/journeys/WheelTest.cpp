@@ -101,19 +101,6 @@ protected:
         playToEnd();
     }
 
-    void goTo(int id)
-    {
-        beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(id)});
-        playToEnd();
-    }
-
-    /// Takes its time, so that the next tap counts too.
-    void click(const QString& name)
-    {
-        screen().click(name);
-        screen().wait(1s);
-    }
-
     /// The texts of the responses on the wheel, top slot first.
     QStringList goTexts()
     {
@@ -132,30 +119,30 @@ TEST_P(WheelTest, TheUserGoesOnThroughTheStartANextStepAndAChoiceFromAGroup)
 {
     startGuide();
     saveScreenshot("wheel-start");
-    click("Let's go");
+    tap("Let's go");
     playToEnd();
     EXPECT_EQ(stepId(), 2);
     EXPECT_THAT(goTexts(), ElementsAre("Next please"));
-    click("Next please");
+    tap("Next please");
     playToEnd();
     EXPECT_EQ(stepId(), 3);
 
     // The group unfolds its members; the plain choice stands beside it.
     EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
-    click("Pick a method");
+    tap("Pick a method");
     EXPECT_TRUE(screen().shows("Choice 310"));
     saveScreenshot("wheel-group");
-    click("Pick a method");
+    tap("Pick a method");
     EXPECT_FALSE(screen().shows("Choice 310"));
-    click("Pick a method");
-    click("Choice 320");
+    tap("Pick a method");
+    tap("Choice 320");
     playToEnd();
     EXPECT_EQ(stepId(), 321);
 
     // The start screen now offers to go on where the user left.
-    goTo(1);
+    goOnTo(1);
     EXPECT_THAT(goTexts(), ElementsAre("Go on where I left", "Start over"));
-    click("Go on where I left");
+    tap("Go on where I left");
     playToEnd();
     EXPECT_EQ(stepId(), 321);
 }
@@ -163,11 +150,11 @@ TEST_P(WheelTest, TheUserGoesOnThroughTheStartANextStepAndAChoiceFromAGroup)
 TEST_P(WheelTest, KilledInTheMiddleTheGuideGoesOnWhereTheUserLeftWithItsCheckMarks)
 {
     startGuide();
-    click("Let's go");
+    tap("Let's go");
     playToEnd();
-    click("Next please");
+    tap("Next please");
     playToEnd();
-    click("Choice 330");
+    tap("Choice 330");
     playToEnd();
     ASSERT_EQ(stepId(), 331);
     quit();
@@ -178,10 +165,10 @@ TEST_P(WheelTest, KilledInTheMiddleTheGuideGoesOnWhereTheUserLeftWithItsCheckMar
     playToEnd();
     EXPECT_EQ(stepId(), 1);
     EXPECT_THAT(goTexts(), ElementsAre("Go on where I left", "Start over"));
-    click("Go on where I left");
+    tap("Go on where I left");
     playToEnd();
     EXPECT_EQ(stepId(), 331);
-    goTo(3);
+    goOnTo(3);
     EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
     EXPECT_FALSE(views().media.goResponseButtons().at(0).isVerified()) << "a group has no mark of its own";
     EXPECT_TRUE(views().media.goResponseButtons().at(1).isVerified());
@@ -191,7 +178,7 @@ TEST_P(WheelTest, KilledInTheMiddleTheGuideGoesOnWhereTheUserLeftWithItsCheckMar
     // A quiz does not tell which ways the user has taken.
     start(wheelGuide({.chapterNote = GetParam().chapterNote + ";quiz mode"}));
     playToEnd();
-    goTo(3);
+    goOnTo(3);
     EXPECT_FALSE(views().media.goResponseButtons().at(1).isVerified());
     EXPECT_FALSE(screen().shows("verification"));
 }
@@ -199,7 +186,7 @@ TEST_P(WheelTest, KilledInTheMiddleTheGuideGoesOnWhereTheUserLeftWithItsCheckMar
 TEST_P(WheelTest, AReplayMakesTheResponsesAnewAndTheyTakeNoTapsBeforeTheEnd)
 {
     startGuide();
-    goTo(3);
+    goOnTo(3);
     const QRectF slot = screen().bounds("goTop");
 
     beans().playback.replayCurrentStep();
@@ -218,8 +205,8 @@ TEST_P(WheelTest, AReplayMakesTheResponsesAnewAndTheyTakeNoTapsBeforeTheEnd)
 TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
 {
     startGuide();
-    goTo(6);
-    click("So many ways");
+    goOnTo(6);
+    tap("So many ways");
     EXPECT_TRUE(screen().shows("Choice 610"));
     EXPECT_FALSE(screen().shows("Choice 690"));
     const QRectF bar = screen().bounds("groupListBar");
@@ -230,7 +217,7 @@ TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
     screen().wait(500ms);
     EXPECT_TRUE(screen().shows("Choice 690"));
     EXPECT_FALSE(screen().shows("Choice 610"));
-    click("Choice 690");
+    tap("Choice 690");
     playToEnd();
     EXPECT_EQ(stepId(), 691);
 }
@@ -238,20 +225,20 @@ TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
 TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)
 {
     startGuide();
-    goTo(4);
+    goOnTo(4);
     const QString skip = GetParam().skipTo + " the end";
     EXPECT_THAT(goTexts(), testing::UnorderedElementsAre("Done", skip));
     saveScreenshot("wheel-help");
-    click("Tell me more");
+    tap("Tell me more");
     playToEnd();
     EXPECT_THAT(stepId(), testing::AnyOf(411, 421));
 
-    goTo(4);
-    click(skip);
+    goOnTo(4);
+    tap(skip);
     playToEnd();
     EXPECT_EQ(stepId(), 9);
     // The end offers to start again, and forgets the history.
-    click("Once more");
+    tap("Once more");
     playToEnd();
     EXPECT_EQ(stepId(), 2);
     EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2));
@@ -260,19 +247,19 @@ TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)
 TEST_P(WheelTest, ARequiredFormHoldsTheWayOnInGrey)
 {
     startGuide();
-    goTo(5);
+    goOnTo(5);
     const auto& response = views().media.goResponseButtons().at(0);
     EXPECT_FALSE(response.isEnabled());
     EXPECT_TRUE(screen().shows(GetParam().completeTheForm));
     saveScreenshot("wheel-form");
-    click("Carry on");
+    tap("Carry on");
     EXPECT_EQ(stepId(), 5);
 }
 
 TEST_P(WheelTest, ThePlaybackButtonsHoldOnGoOnAndEndTheStep)
 {
     startGuide();
-    goTo(2);
+    goOnTo(2);
     beans().playback.replayCurrentStep();
     ASSERT_TRUE(screen().waitFor([this] { return beans().playback.playState() == PlaybackStates::PLAY; }));
     if (GetParam().touch)
@@ -281,11 +268,11 @@ TEST_P(WheelTest, ThePlaybackButtonsHoldOnGoOnAndEndTheStep)
         screen().moveTo(screen().bounds("imgWheel").center());
     screen().wait(600ms);
     saveScreenshot("wheel-playing");
-    click(GetParam().holdOn);
+    tap(GetParam().holdOn);
     EXPECT_EQ(beans().playback.playState(), PlaybackStates::PAUSE);
     screen().wait(2s);
     EXPECT_TRUE(screen().shows(GetParam().goOn));
-    click(GetParam().goOn);
+    tap(GetParam().goOn);
     EXPECT_EQ(beans().playback.playState(), PlaybackStates::PLAY);
 
     if (GetParam().touch)
@@ -293,7 +280,7 @@ TEST_P(WheelTest, ThePlaybackButtonsHoldOnGoOnAndEndTheStep)
     else
         screen().moveTo(screen().bounds("imgWheel").center() + QPointF(1, 0));
     screen().wait(600ms);
-    click(GetParam().endStep);
+    tap(GetParam().endStep);
     EXPECT_EQ(beans().playback.playState(), PlaybackStates::END);
     screen().wait(1s);
     EXPECT_TRUE(screen().shows("Next please"));
@@ -313,9 +300,9 @@ TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
 
     playToEnd();
     saveScreenshot("wheel-links");
-    click("About grinding");
-    click("Danger");
-    click("Recipe.PDF");
+    tap("About grinding");
+    tap("Danger");
+    tap("Recipe.PDF");
     ASSERT_EQ(clicks.size(), 1U);
     EXPECT_EQ(clicks[0].id, 20);
     EXPECT_EQ(clicks[0].url, "https://example.org/grind");

@@ -1,6 +1,7 @@
 #include "support/app/PlayerDriver.h"
 
 #include "app/CommandLine.h"
+#include "playback/ResponsePMEvent.h"
 #include "support/core/RealTime.h"
 #include "support/platform/MediaBytes.h"
 
@@ -132,6 +133,21 @@ void PlayerDriver::playToEnd()
     if (!m_screen->waitFor(isAtEnd))
         throw std::runtime_error("Step " + std::to_string(stepId()) + " did not come to its end");
     m_screen->wait(CALM);
+}
+
+void PlayerDriver::goOnTo(int stepId)
+{
+    beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(stepId)});
+    playToEnd();
+}
+
+void PlayerDriver::tap(const QString& name)
+{
+    // Well beyond the click gate's interval.
+    constexpr Milliseconds AFTER_A_TAP = 1s;
+
+    m_screen->click(name);
+    m_screen->wait(AFTER_A_TAP);
 }
 
 } // namespace tamo

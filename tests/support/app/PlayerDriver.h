@@ -53,6 +53,10 @@ public:
     int stepId();
     /// Lets time pass until the current step stands at its end and nothing moves any more.
     void playToEnd();
+    /// Goes on to a step as a go response to it would, and lets it play to its end.
+    void goOnTo(int stepId);
+    /// Clicks what is named on screen and takes its time, so that a finger's next tap counts too.
+    void tap(const QString& name);
 
     ManualScheduler scheduler;
     FakeDevice device;
