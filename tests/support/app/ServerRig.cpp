@@ -25,7 +25,8 @@ void ServerRig::exchange()
         m_driver.screen().settle();
         return m_openRequests == 0 || m_server.isStalled();
     };
-    if (!waitUntil(isQuiet))
+    // The player may ask its next question only in the turn after an answer, so the quiet has to last.
+    if (!waitUntil([&] { return isQuiet() && isQuiet(); }))
         throw std::runtime_error("The local server did not answer");
 }
 
