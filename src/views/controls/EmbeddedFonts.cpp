@@ -48,8 +48,11 @@ QString familyFor(const QString& requested)
 {
     static const QStringList EMBEDDED{u"quicksandFont"_s, u"quicksandFontNoCFF"_s, u"hebrewFont"_s,
                                       u"hebrewFontNoCFF"_s};
+    // Only the families that are really there: hasFamily() also takes fontconfig's aliases, which give
+    // "Arial", or even no name at all, whatever face the machine likes for them.
+    static const QStringList INSTALLED = QFontDatabase::families();
     const bool isEmbedded = EMBEDDED.contains(requested);
-    const bool isInstalled = requested != "Arial"_L1 && QFontDatabase::hasFamily(requested);
+    const bool isInstalled = requested != "Arial"_L1 && INSTALLED.contains(requested, Qt::CaseInsensitive);
     return isEmbedded || isInstalled ? requested : u"myFont"_s;
 }
 
