@@ -37,4 +37,14 @@ std::optional<QDateTime> fromDateText(const QString& text)
     return QDateTime(date, time, Qt::OffsetFromUTC, (offset / 100 * 60 + offset % 100) * 60).toLocalTime();
 }
 
+QString toClockText(std::chrono::milliseconds time)
+{
+    const std::chrono::hh_mm_ss parts(time);
+    const auto twoDigits = [](auto part) { return QString::number(part.count()).rightJustified(2, u'0'); };
+    const QString upToMinutes =
+        parts.hours().count() > 0 ? QString::number(parts.hours().count()) + u':' + twoDigits(parts.minutes())
+                                  : QString::number(parts.minutes().count());
+    return upToMinutes + u':' + twoDigits(parts.seconds());
+}
+
 } // namespace tamo

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace tamo {
@@ -12,5 +13,8 @@ QString toDateText(const QDateTime& time);
 
 /// Reads that form back as the same instant, in local time. Any other text gives nothing.
 std::optional<QDateTime> fromDateText(const QString& text);
+
+/// Writes a span of time as a clock shows it: "7:05", or "1:07:05" from an hour on.
+QString toClockText(std::chrono::milliseconds time);
 
 } // namespace tamo

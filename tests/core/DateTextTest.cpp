@@ -26,5 +26,17 @@ TEST(DateTextTest, OtherTextsGiveNoTime)
         EXPECT_EQ(fromDateText(text), std::nullopt) << text;
 }
 
+TEST(DateTextTest, ASpanOfTimeReadsAsOnAClockWithHoursOnlyFromAnHourOn)
+{
+    using namespace std::chrono_literals;
+    const std::pair<std::chrono::milliseconds, const char*> cases[] = {{0ms, "0:00"},
+                                                                       {7'999ms, "0:07"},
+                                                                       {425s, "7:05"},
+                                                                       {59min + 59s, "59:59"},
+                                                                       {1h + 7min + 5s, "1:07:05"}};
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(toClockText(time), text) << text;
+}
+
 } // namespace
 } // namespace tamo

@@ -1,6 +1,7 @@
 #include "playback/video/VideoControls.h"
 
 #include "core/Assign.h"
+#include "core/DateText.h"
 #include "platform/device/ClickGate.h"
 #include "platform/device/Device.h"
 #include "platform/video/VideoPlayer.h"
@@ -8,20 +9,6 @@
 #include "playback/video/VideoContext.h"
 
 namespace tamo {
-
-namespace {
-
-QString timeText(Milliseconds time)
-{
-    const std::chrono::hh_mm_ss parts(time);
-    const auto twoDigits = [](auto part) { return QString::number(part.count()).rightJustified(2, u'0'); };
-    const QString upToMinutes =
-        parts.hours().count() > 0 ? QString::number(parts.hours().count()) + u':' + twoDigits(parts.minutes())
-                                  : QString::number(parts.minutes().count());
-    return upToMinutes + u':' + twoDigits(parts.seconds());
-}
-
-} // namespace
 
 VideoControls::VideoControls(VideoPlayer& player, const VideoContext& context)
     : m_player(player)
@@ -52,12 +39,12 @@ double VideoControls::loadedFraction() const
 
 QString VideoControls::currentTimeText() const
 {
-    return timeText(m_player.position());
+    return toClockText(m_player.position());
 }
 
 QString VideoControls::durationText() const
 {
-    return timeText(m_player.duration());
+    return toClockText(m_player.duration());
 }
 
 double VideoControls::volume() const

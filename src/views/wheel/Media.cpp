@@ -1,6 +1,7 @@
 #include "views/wheel/Media.h"
 
 #include "core/Assign.h"
+#include "core/DateText.h"
 #include "model/TamoModel.h"
 #include "model/structure/SystemStepVO.h"
 #include "model/structure/Zones.h"
@@ -25,8 +26,7 @@ constexpr TextPair FORWARD{u"Skip ahead a bit.", u"דלג קצת קדימה."};
 
 QString clockText(int milliseconds)
 {
-    const int seconds = std::max(0, milliseconds) / 1000;
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return toClockText(Milliseconds{std::max(0, milliseconds)});
 }
 
 /// A chapter, section or task leads to its first child where that is a step, and otherwise nowhere.
