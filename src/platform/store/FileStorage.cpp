@@ -19,11 +19,16 @@ namespace {
 // Most file systems take 255 bytes, but an encrypted home folder only this many.
 constexpr qsizetype MAX_FILE_NAME_BYTES = 143;
 
+// A text on its way to its key. No key is given a file name with this start, so that a draft left by a killed
+// player can be told apart and cleared.
+constexpr auto DRAFT_PREFIX = ".draft-"_L1;
+
 QString fileNameFor(const QString& name)
 {
     const QByteArray bytes = name.toUtf8();
     const bool canNameFile = !bytes.isEmpty() && bytes.size() <= MAX_FILE_NAME_BYTES && bytes != "."
-                             && bytes != ".." && !bytes.contains('/') && !bytes.contains('\0');
+                             && bytes != ".." && !bytes.contains('/') && !bytes.contains('\0')
+                             && !name.startsWith(DRAFT_PREFIX);
     if (canNameFile)
         return name;
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -57,7 +62,7 @@ public:
         if (read(key) == text)
             return {};
 
-        QTemporaryFile draft(m_folderPath + "/.draft-XXXXXX"_L1);
+        QTemporaryFile draft(m_folderPath + u'/' + DRAFT_PREFIX + "XXXXXX"_L1);
         if (!draft.open() || draft.write(text) != text.size() || !draft.flush())
             return Error{draft.errorString()};
 
@@ -75,6 +80,13 @@ private:
     QString m_folderPath;
 };
 
+void removeLeftDrafts(const QString& folderPath)
+{
+    QDir folder(folderPath);
+    for (const QString& draft : folder.entryList({DRAFT_PREFIX + u'*'}, QDir::Files | QDir::Hidden))
+        folder.remove(draft);
+}
+
 } // namespace
 
 FileStorage::FileStorage(const QString& rootPath)
@@ -88,6 +100,7 @@ Result<std::unique_ptr<Store>> FileStorage::open(const QString& name)
     if (!QDir().mkpath(QFileInfo(m_rootPath).path()) || !ensurePrivateFolder(m_rootPath)
         || !ensurePrivateFolder(folderPath))
         return Error{u"The folder %1 cannot be made."_s.arg(folderPath)};
+    removeLeftDrafts(folderPath);
     return {std::make_unique<FileStore>(folderPath)};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/store/FileStorage.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -74,7 +75,7 @@ TEST_F(FileStorageTest, AnEmptyTextIsATextAndAnUnchangedOneIsNotWrittenAgain)
 TEST_F(FileStorageTest, NamesThatCannotNameAFileStayInsideTheRootAndApart)
 {
     const QString tooLong(300, u'a');
-    const QStringList names{"", ".", "..", "../out", "/tmp", ":x", tooLong + "1", tooLong + "2"};
+    const QStringList names{"", ".", "..", "../out", "/tmp", ":x", ".draft-x", tooLong + "1", tooLong + "2"};
 
     for (const QString& name : names)
         ASSERT_TRUE(open(name)->write(name, name.toUtf8()));
@@ -82,6 +83,17 @@ TEST_F(FileStorageTest, NamesThatCannotNameAFileStayInsideTheRootAndApart)
     for (const QString& name : names)
         EXPECT_EQ(open(name)->read(name), name.toUtf8());
     EXPECT_EQ(filesOnDisk().filter(QRegularExpression("^[^./]+/[^./]+$")).size(), names.size());
+}
+
+TEST_F(FileStorageTest, OpeningAStoreClearsTheDraftsThatAKilledWriterLeft)
+{
+    ASSERT_TRUE(open("guide")->write("key", "text"));
+    QFile draft(root + "/guide/.draft-a1B2c3");
+    ASSERT_TRUE(draft.open(QIODevice::WriteOnly));
+    draft.close();
+
+    EXPECT_EQ(open("guide")->read("key"), "text");
+    EXPECT_EQ(filesOnDisk(), QStringList{"guide/key"});
 }
 
 TEST_F(FileStorageTest, AStoreCannotBeOpenedWhereItsFolderCannotBeMade)

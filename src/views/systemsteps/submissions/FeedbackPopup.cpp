@@ -27,8 +27,6 @@ SubmissionPopup::Values valuesOf(const StepVO& step)
 FeedbackPopup::FeedbackPopup(const SendContext& context, PopupParent* popupParent, StepVO& step)
     : SubmissionPopup(context, popupParent, QStringLiteral("qrc:/Tamo/Submissions/FeedbackPopupSkin.qml"),
                       step.feedback(), valuesOf(step))
-    , m_model(context.model)
-    , m_scheduler(context.scheduler)
     , m_step(step)
 {
 }
@@ -62,15 +60,15 @@ void FeedbackPopup::writeOwnValues(const Values& values)
 
 void FeedbackPopup::saveRecord()
 {
-    m_model.saveRestore().saveStepInfo();
+    model().saveRestore().saveStepInfo();
 }
 
 Parcel FeedbackPopup::pack() const
 {
-    const EmailCreator creator(m_model.language(), m_scheduler.now());
-    const QString& guideName = m_model.document().name;
+    const EmailCreator creator = mailCreator();
+    const QString& guideName = model().document().name;
     return {.dataToSendToWebService = &m_step,
-            .subject = SUBJECT.in(m_model.language()).arg(guideName),
+            .subject = SUBJECT.in(language()).arg(guideName),
             .body = creator.createFeedbackReport(suggestion(), comment(), m_step.label(), guideName),
             .csv = creator.createFeedbackCSV(suggestion(), comment(), m_step.label(), guideName)};
 }
@@ -78,7 +76,7 @@ Parcel FeedbackPopup::pack() const
 SendDataPopup::LateSuccess FeedbackPopup::lateSuccess() const
 {
     // The step lives as long as its guide, which another guide may replace before the send is over.
-    return [&model = m_model, stepId = m_step.id()](const QDateTime& sentTime) {
+    return [&model = model(), stepId = m_step.id()](const QDateTime& sentTime) {
         if (auto* step = model.getElementById<StepVO>(stepId)) {
             step->feedback().sentSuccessfully = true;
             step->feedback().sentTime = sentTime;

@@ -37,8 +37,6 @@ private:
     Parcel pack() const override;
     SendDataPopup::LateSuccess lateSuccess() const override;
 
-    TamoModel& m_model;
-    Scheduler& m_scheduler;
     StepVO& m_step;
 };
 

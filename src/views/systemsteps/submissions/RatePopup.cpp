@@ -25,8 +25,6 @@ SubmissionPopup::Values valuesOf(const TamoModel& model)
 RatePopup::RatePopup(const SendContext& context, PopupParent* popupParent)
     : SubmissionPopup(context, popupParent, QStringLiteral("qrc:/Tamo/Submissions/RatePopupSkin.qml"),
                       context.model.feedback(), valuesOf(context.model))
-    , m_model(context.model)
-    , m_scheduler(context.scheduler)
 {
     m_rateSelector.setValue(values().stars);
     connect(this, &SubmissionPopup::valuesChanged, this, [this] { m_rateSelector.setValue(values().stars); });
@@ -50,27 +48,27 @@ QString RatePopup::commentHint() const
 
 void RatePopup::writeOwnValues(const Values& values)
 {
-    m_model.setRating(values.stars);
+    model().setRating(values.stars);
 }
 
 void RatePopup::saveRecord()
 {
-    m_model.saveRestore().saveTamoInfo();
+    model().saveRestore().saveTamoInfo();
 }
 
 Parcel RatePopup::pack() const
 {
-    const EmailCreator creator(m_model.language(), m_scheduler.now());
-    const QString& guideName = m_model.document().name;
+    const EmailCreator creator = mailCreator();
+    const QString& guideName = model().document().name;
     return {.dataToSendToWebService = Parcel::Rating{},
-            .subject = SUBJECT.in(m_model.language()).arg(guideName),
-            .body = creator.createRatingReport(m_model.rating(), comment(), guideName),
-            .csv = creator.createRatingCSV(m_model.rating(), comment(), guideName)};
+            .subject = SUBJECT.in(language()).arg(guideName),
+            .body = creator.createRatingReport(model().rating(), comment(), guideName),
+            .csv = creator.createRatingCSV(model().rating(), comment(), guideName)};
 }
 
 SendDataPopup::LateSuccess RatePopup::lateSuccess() const
 {
-    return [&model = m_model](const QDateTime& sentTime) {
+    return [&model = model()](const QDateTime& sentTime) {
         model.feedback().sentSuccessfully = true;
         model.feedback().sentTime = sentTime;
         model.saveRestore().saveTamoInfo();

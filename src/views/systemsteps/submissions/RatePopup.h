@@ -27,8 +27,6 @@ private:
     Parcel pack() const override;
     SendDataPopup::LateSuccess lateSuccess() const override;
 
-    TamoModel& m_model;
-    Scheduler& m_scheduler;
     RateSelector m_rateSelector;
 };
 

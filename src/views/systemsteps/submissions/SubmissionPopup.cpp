@@ -27,6 +27,11 @@ SubmissionPopup::SubmissionPopup(const SendContext& context, PopupParent* popupP
 
 SubmissionPopup::~SubmissionPopup() = default;
 
+EmailCreator SubmissionPopup::mailCreator() const
+{
+    return {language(), m_context.scheduler.now()};
+}
+
 QString SubmissionPopup::resetCaption() const
 {
     return DialogTexts::RESET.in(language());

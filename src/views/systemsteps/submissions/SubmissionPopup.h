@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/mail/EmailCreator.h"
 #include "views/dialogs/SendDataOpener.h"
 
 #include <QDateTime>
@@ -84,7 +85,9 @@ protected:
                     Values values);
 
     Language language() const;
-    const TamoModel& model() const { return m_context.model; }
+    TamoModel& model() const { return m_context.model; }
+    /// Builds the mail in the guide's language, as sent now.
+    EmailCreator mailCreator() const;
     void edit(const Values& values, Store store);
 
     /// The rating keeps edits of the comment in the model alone.
