@@ -24,6 +24,8 @@ private:
     void tellOfNextFrame(QString what);
 
     QQuickWindow& m_window;
+    /// The real clock, not the Scheduler's: the trace measures how long this machine takes to put frames on
+    /// the screen, which the render loop does in real time also while a test moves a manual clock.
     QElapsedTimer m_sinceWindow;
 };
 
