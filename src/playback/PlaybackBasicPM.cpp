@@ -148,10 +148,14 @@ void PlaybackBasicPM::updatePlayState()
     updatePlayingMedia();
 }
 
+bool PlaybackBasicPM::showsMedia() const
+{
+    return std::ranges::any_of(m_mediaGroup.mediaObjects(), &PreviewMediaObject::isVisible);
+}
+
 void PlaybackBasicPM::updatePlayingMedia()
 {
-    if (assign(m_playingMedia,
-               std::ranges::any_of(m_mediaGroup.mediaObjects(), &PreviewMediaObject::isVisible)))
+    if (assign(m_playingMedia, isPlayingMedia()))
         emit playingMediaChanged();
 }
 

@@ -42,7 +42,7 @@ public:
     int fullTime() const { return m_clock.fullTime(); }
     int fullTimeWithGallery() const { return m_fullTimeWithGallery; }
     PlaybackStates playState() const { return m_playState; }
-    /// Some media object is visible.
+    /// Some media object of the current step is visible.
     bool playingMedia() const { return m_playingMedia; }
 
     /// Playing begins after the clock's start delay.
@@ -77,6 +77,10 @@ protected:
     /// Replaces all that is on the stage. The clock keeps its time unless the start time changes.
     void setInstructions(Instructions instructions);
     void setFullTime(int time);
+    /// Some media object is visible, whether or not its step is still the current one.
+    bool showsMedia() const;
+    /// The stage may still hold the objects of a step that is no longer current.
+    virtual bool isPlayingMedia() const { return showsMedia(); }
 
 private:
     void handleTime(int time);

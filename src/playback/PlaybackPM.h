@@ -136,6 +136,7 @@ private:
 
     void changeCurrentTime() override;
     void playingComplete() override;
+    bool isPlayingMedia() const override { return m_lastStep && showsMedia(); }
     void rewind();
     void stayInStep();
     void skipTo(SkipRules::Time target);

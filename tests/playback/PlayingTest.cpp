@@ -78,6 +78,12 @@ TEST_F(PlayingTest, VoicesAndMediaFollowTheClockAndAPausedStepIsIdle)
     EXPECT_THAT(objects.soundOutput.take(),
                 ElementsAre("play a from 0", "stop a", "play a from 300", "stop a"));
     EXPECT_TRUE(scheduler.isIdle());
+
+    // The window's reset lets go of the step before the next one comes.
+    playback.setLastStep(nullptr);
+    playback.setCurrentTime(300);
+    EXPECT_TRUE(media(0).isVisible());
+    EXPECT_FALSE(playback.playingMedia());
 }
 
 TEST_F(PlayingTest, AtABoundaryTheEarlierInstructionIsCurrentWhilePlayingAndTheLaterWhilePaused)
