@@ -105,6 +105,28 @@ TEST_P(SystemStepScreenTest, TheOutlineTakesTheUserToAPickedStepAndRecordsTheCho
     EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2, 4));
 }
 
+TEST_P(SystemStepScreenTest, PickingTheOriginAgainRestoresThePromptAndAStepSeenBeforeOpensAtItsEnd)
+{
+    startGuide();
+    goOnTo(2);
+    goOnTo(3);
+    openFromList(GetParam().outlineRow);
+    const QString takeMeTo = "systemStepButton:" + GetParam().takeMeTo + "Grind.";
+    const QString prompt = "systemStepButton:" + GetParam().prompt;
+
+    tap("Grind");
+    EXPECT_TRUE(screen().item(takeMeTo).isEnabled());
+    tap("Pick");
+    EXPECT_FALSE(screen().item(prompt).isEnabled()) << "the step it came from is no target";
+    tap("Grind");
+    tap(takeMeTo);
+    screen().wait(1s);
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(stepId(), 2);
+    EXPECT_EQ(beans().playback.currentTime(), beans().playback.fullTime());
+    EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2, 3, 2));
+}
+
 TEST_P(SystemStepScreenTest, ARatingIsSentKeptByFinishedRestoredByGoingBackAndThereAfterARestart)
 {
     ServerRig rig{*this};

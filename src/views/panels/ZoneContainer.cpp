@@ -65,7 +65,7 @@ void ZoneContainer::showResponses()
 void ZoneContainer::hideResponses()
 {
     setShowsLabels(false);
-    setChildEnabled(false);
+    enableTiles(false);
 }
 
 void ZoneContainer::setShowsLabels(bool showsLabels)
@@ -76,8 +76,14 @@ void ZoneContainer::setShowsLabels(bool showsLabels)
 
 void ZoneContainer::setChildEnabled(bool isEnabled)
 {
-    if (assign(m_childEnabled, isEnabled))
-        emit childEnabledChanged();
+    m_childEnabled = isEnabled;
+    enableTiles(isEnabled);
+}
+
+void ZoneContainer::enableTiles(bool isEnabled)
+{
+    for (const auto& tile : m_tiles)
+        tile->setEnabled(isEnabled);
 }
 
 } // namespace tamo

@@ -25,7 +25,6 @@ class ZoneContainer : public QObject {
     Q_PROPERTY(tamo::HostListModel* tiles READ tiles CONSTANT)
     Q_PROPERTY(tamo::TileGrid grid READ grid NOTIFY gridChanged)
     Q_PROPERTY(bool showsLabels READ showsLabels NOTIFY showsLabelsChanged)
-    Q_PROPERTY(bool childEnabled READ childEnabled NOTIFY childEnabledChanged)
 
 public:
     ZoneContainer(const CommonZoneVO& zone, const TamoModel& model, EventBus& bus, Scheduler& scheduler,
@@ -45,14 +44,14 @@ public:
     void showResponses();
     void hideResponses();
     bool showsLabels() const { return m_showsLabels; }
-    /// The tiles take clicks.
+    /// Whether the tiles take clicks. Each setting applies to every tile, even where the value stays, since
+    /// closing the tiles disables them and leaves this as it was.
     bool childEnabled() const { return m_childEnabled; }
     void setChildEnabled(bool isEnabled);
 
 signals:
     void gridChanged();
     void showsLabelsChanged();
-    void childEnabledChanged();
 
 private:
     struct Look {
@@ -64,6 +63,7 @@ private:
 
     static Look lookOf(const CommonZoneVO& zone);
     void setShowsLabels(bool showsLabels);
+    void enableTiles(bool isEnabled);
     void layOut();
 
     const Look m_look;

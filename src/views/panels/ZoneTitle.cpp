@@ -1,6 +1,7 @@
 #include "views/panels/ZoneTitle.h"
 
 #include "backend/MediaLibrary.h"
+#include "core/Assign.h"
 #include "model/TamoModel.h"
 #include "model/structure/Zones.h"
 #include "playback/ResponsePMEvent.h"
@@ -21,8 +22,16 @@ ZoneTitle::ZoneTitle(ContentZoneVO& contentZone, const TamoModel& model, EventBu
     });
 }
 
+void ZoneTitle::setEnabled(bool isEnabled)
+{
+    if (assign(m_isEnabled, isEnabled))
+        emit enabledChanged();
+}
+
 void ZoneTitle::click()
 {
+    if (!m_isEnabled)
+        return;
     m_bus.raise(m_contentZone.chooseZone() ? ResponsePMEvent::GOON_ITEM_CLICK
                                            : ResponsePMEvent::MORE_ITEM_CLICK,
                 {.element = &m_contentZone});

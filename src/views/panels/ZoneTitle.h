@@ -22,6 +22,7 @@ class ZoneTitle : public QObject {
     Q_PROPERTY(QImage image READ image NOTIFY imageChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
     Q_PROPERTY(bool isChecked READ isChecked CONSTANT)
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
 
 public:
     ZoneTitle(ContentZoneVO& contentZone, const TamoModel& model, EventBus& bus, MediaLibrary& library);
@@ -32,10 +33,15 @@ public:
     /// The user had been there when the tile was built. A quiz does not tell.
     bool isChecked() const { return m_isChecked; }
 
+    /// A disabled tile takes no clicks. It is built disabled.
+    bool isEnabled() const { return m_isEnabled; }
+    void setEnabled(bool isEnabled);
+
     Q_INVOKABLE void click();
 
 signals:
     void imageChanged();
+    void enabledChanged();
 
 private:
     ContentZoneVO& m_contentZone;
@@ -43,6 +49,7 @@ private:
     const QString m_text;
     const bool m_isChecked;
     QImage m_image;
+    bool m_isEnabled = false;
     Subscription m_loading;
 };
 

@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: skin.inset
         anchors.rightMargin: skin.inset
-        enabled: skin.panel.childEnabled
+        enabled: skin.host.enabled
         onClicked: skin.host.click()
 
         Rectangle {
