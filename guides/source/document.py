@@ -3,6 +3,10 @@
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
 
+# The attributes that the player decodes from percent escapes. It reads a help zone's note, a subtitle line and
+# an address as they are written.
+ESCAPED = {"title", "text", "note", "value", "voiceNote"}
+
 
 @dataclass(frozen=True)
 class IdOf:
@@ -34,10 +38,14 @@ class Document:
 
     def save(self, file):
         for element in self.root.iter():
-            element.attrib = {key: self._text(value) for key, value in element.attrib.items()}
+            element.attrib = {key: self._attribute(element, key, value) for key, value in element.attrib.items()}
         ET.indent(self.root)
         text = ET.tostring(self.root, encoding="unicode")
         file.write_text(f'<?xml version="1.0" encoding="UTF-8"?>\n{text}\n', encoding="utf-8")
+
+    def _attribute(self, element, key, value):
+        text = self._text(value)
+        return text.replace("%", "%25") if _is_escaped(element, key) else text
 
     def _text(self, value):
         match value:
@@ -48,3 +56,9 @@ class Document:
             case (first, second):
                 return f"{first},{second}"
         return str(value)
+
+
+def _is_escaped(element, key):
+    if element.tag in ("subtitle", "url") or (element.tag == "zone" and element.get("type") == "help" and key == "note"):
+        return False
+    return key in ESCAPED

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace tamo {
@@ -36,10 +38,11 @@ protected:
     {
         QFile file(QStringLiteral(TAMO_GUIDES_DIRECTORY) + GetParam().path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const auto xml = ProjectXml::parse(file.readAll());
-        ASSERT_TRUE(xml);
+        auto parsed = ProjectXml::parse(file.readAll());
+        ASSERT_TRUE(parsed);
+        xml = *parsed;
         model.setProjectDirectory(QFileInfo(file).path() + '/');
-        model.parseStructure(**xml);
+        model.parseStructure(*xml);
         ASSERT_FALSE(model.steps().empty());
     }
 
@@ -103,6 +106,8 @@ protected:
             paths << branch->icon();
         return paths;
     }
+
+    std::shared_ptr<const ProjectXml> xml;
 };
 
 TEST_P(GuidesTest, StartsByItselfInItsModes)
@@ -136,6 +141,15 @@ TEST_P(GuidesTest, EveryFileIsThere)
 
     for (const QString& path : paths)
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+// Of two objects with one id only the later can be found, and stored progress would go to the wrong one.
+TEST_P(GuidesTest, GivesEveryObjectAnIdOfItsOwn)
+{
+    std::set<std::string> ids;
+    for (const pugi::xpath_node each : xml->root().select_nodes("//@id"))
+        EXPECT_TRUE(ids.insert(each.attribute().value()).second) << each.attribute().value();
+    EXPECT_GT(ids.size(), model.stepIds().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuidesTest,

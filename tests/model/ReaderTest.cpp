@@ -149,6 +149,9 @@ TEST_F(Reader, ReadsStepsAndZones)
                 FieldsAre(3, 5, 6));
     EXPECT_EQ(first.operators().size(), 4u);
     EXPECT_TRUE(get<OperatorChooseVO>(3).showOnMediaPane());
+    get<StepVO>(1).addOperator(get<OperatorChooseVO>(2));
+    EXPECT_EQ(first.operators().size(), 4u) << "a step takes an action once";
+    EXPECT_EQ(first.chooseOperatorId(), 3);
 
     EXPECT_TRUE(model.chooseZoneOf(first)->isDefaultLabel());
     EXPECT_TRUE(model.chooseZoneOf(first)->isRandomChoose());

@@ -13,6 +13,8 @@ StepVO::StepVO(int id, QString label)
 
 void StepVO::addOperator(OperatorVO& action)
 {
+    if (std::ranges::find(m_operators, &action) != m_operators.end())
+        return;
     action.setStep(*this);
     m_operators.push_back(&action);
     if (dynamic_cast<OperatorChooseVO*>(&action))
