@@ -216,14 +216,22 @@ protected:
     {
         const PlaybackPM& playback = beans().playback;
         const auto isCalm = [&] {
-            return !playback.isPreloading() && !playback.breadCrumbStep()
+            // The stage clears the step of the trail when it switches to it. A system step shown over the
+            // first step takes no switch, so its step stays.
+            const bool isSwitching =
+                playback.breadCrumbStep() && !dynamic_cast<SystemStepVO*>(playback.breadCrumbStep());
+            return !playback.isPreloading() && !isSwitching
                    && (!playback.lastStep() || playback.playState() == PlaybackStates::END
                        || playback.playState() == PlaybackStates::PAUSE)
                    && std::ranges::all_of(*views().breadCrumbs.crumbs(), &CrumbButtonDefault::isSlidIn);
         };
         // An autoplay may begin the next change while the responses of the last one come in.
         for (int round = 0; round < CALM_ROUNDS; ++round) {
-            ASSERT_TRUE(screen().waitFor(isCalm)) << "The player did not settle";
+            ASSERT_TRUE(screen().waitFor(isCalm))
+                << "The player did not settle: preloading " << playback.isPreloading() << ", crumb step "
+                << (playback.breadCrumbStep() ? playback.breadCrumbStep()->id() : 0) << ", step "
+                << (playback.lastStep() ? playback.lastStep()->id() : 0) << ", play state "
+                << static_cast<int>(playback.playState());
             wait(2000);
             if (isCalm())
                 return;
