@@ -64,10 +64,7 @@ Media::Media(EventBus& bus, const ResponseContext& context, const Device& device
     connect(&playback, &PlaybackPM::playStateChanged, this, &Media::onPlayStateChanged);
     connect(&playback, &PlaybackPM::currentTimeChanged, this, &Media::timeTextChanged);
     connect(&playback, &PlaybackPM::fullTimeChanged, this, &Media::timeTextChanged);
-    connect(&playback.tamoModel(), &TamoModel::hebrewModeChanged, this, [this] {
-        emit captionsChanged();
-        emit isPlayPauseSelectedChanged();
-    });
+    connect(&playback.tamoModel(), &TamoModel::hebrewModeChanged, this, &Media::captionsChanged);
 
     m_subscriptions +=
         bus.subscribe(BreadCrumbEvent::SLIDE_OUT_STARTING, [this] { setState(State::Normal); });
@@ -86,9 +83,14 @@ QString Media::backCaption() const
     return BACK.in(m_context.playback.tamoModel().language());
 }
 
-QString Media::playPauseCaption() const
+QString Media::holdOnCaption() const
 {
-    return (m_isPlayPauseSelected ? GO_ON : HOLD_ON).in(m_context.playback.tamoModel().language());
+    return HOLD_ON.in(m_context.playback.tamoModel().language());
+}
+
+QString Media::continueCaption() const
+{
+    return GO_ON.in(m_context.playback.tamoModel().language());
 }
 
 QString Media::endStepCaption() const
@@ -328,47 +330,54 @@ bool Media::isPlaying() const
 
 // The playback buttons and the pointer
 
-bool Media::acceptPlaybackButton()
+bool Media::acceptPlaybackButton(WheelButton& button)
 {
-    return m_context.playback.lastStep() && m_context.clickGate.IsValidClick();
+    if (!m_context.playback.lastStep() || !m_context.clickGate.IsValidClick())
+        return false;
+    button.clickAccepted();
+    return true;
 }
 
-void Media::clickPlayPause()
+void Media::clickPlayPause(WheelToggleButton* button)
 {
-    if (!acceptPlaybackButton())
+    if (!acceptPlaybackButton(*button)) {
+        button->setSelected(m_isPlayPauseSelected);
         return;
-    setPlayPauseSelected(!m_isPlayPauseSelected);
+    }
+    setPlayPauseSelected(button->isSelected());
     setState(m_isPlayPauseSelected ? State::PlaybackResponses : State::Playback);
     m_bus.raise(PreviewEvent::CLICK_STOP_PLAY);
     // The pause that this caused has shown the buttons already.
     m_waitingToUpdatePause = false;
 }
 
-void Media::clickBack()
+void Media::clickBack(WheelButton* button)
 {
-    if (!acceptPlaybackButton())
+    if (!acceptPlaybackButton(*button))
         return;
     m_context.playback.skipBack();
-    if (isPlaying()) {
-        setState(State::PlaybackResponses);
-        startAutoHide();
-    }
+    showButtonsAfterSkip();
 }
 
-void Media::clickForward()
+void Media::clickForward(WheelButton* button)
 {
-    if (!acceptPlaybackButton())
+    if (!acceptPlaybackButton(*button))
         return;
     m_context.playback.skipForward();
+    showButtonsAfterSkip();
+}
+
+void Media::showButtonsAfterSkip()
+{
     if (isPlaying()) {
         setState(State::PlaybackResponses);
         startAutoHide();
     }
 }
 
-void Media::clickEndStep()
+void Media::clickEndStep(WheelButton* button)
 {
-    if (acceptPlaybackButton())
+    if (acceptPlaybackButton(*button))
         m_context.playback.toEnd();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/EventBus.h"
 #include "views/wheel/GoMoreResponseButton.h"
+#include "views/wheel/WheelButton.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -25,12 +26,11 @@ class Media : public QObject {
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool isPlayPauseSelected READ isPlayPauseSelected NOTIFY isPlayPauseSelectedChanged)
     Q_PROPERTY(QString backCaption READ backCaption NOTIFY captionsChanged)
-    Q_PROPERTY(QString playPauseCaption READ playPauseCaption NOTIFY isPlayPauseSelectedChanged)
+    Q_PROPERTY(QString holdOnCaption READ holdOnCaption NOTIFY captionsChanged)
+    Q_PROPERTY(QString continueCaption READ continueCaption NOTIFY captionsChanged)
     Q_PROPERTY(QString endStepCaption READ endStepCaption NOTIFY captionsChanged)
     Q_PROPERTY(QString forwardCaption READ forwardCaption NOTIFY captionsChanged)
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
-    Q_PROPERTY(QList<int> slotInsets READ slotInsets CONSTANT)
-    Q_PROPERTY(QList<int> slotBottoms READ slotBottoms CONSTANT)
     Q_PROPERTY(int floorHeight MEMBER FLOOR_HEIGHT CONSTANT)
 
 public:
@@ -65,24 +65,18 @@ public:
     State state() const { return m_state; }
     bool isPlayPauseSelected() const { return m_isPlayPauseSelected; }
     QString backCaption() const;
-    QString playPauseCaption() const;
+    QString holdOnCaption() const;
+    QString continueCaption() const;
     QString endStepCaption() const;
     QString forwardCaption() const;
     QString timeText() const;
-    /// The playback buttons stand in the slots of the responses.
-    static QList<int> slotInsets()
-    {
-        return {std::begin(GoMoreResponseButton::SLOT_INSETS), std::end(GoMoreResponseButton::SLOT_INSETS)};
-    }
-    static QList<int> slotBottoms()
-    {
-        return {std::begin(GoMoreResponseButton::SLOT_BOTTOMS), std::end(GoMoreResponseButton::SLOT_BOTTOMS)};
-    }
 
-    Q_INVOKABLE void clickBack();
-    Q_INVOKABLE void clickPlayPause();
-    Q_INVOKABLE void clickEndStep();
-    Q_INVOKABLE void clickForward();
+    /// The playback buttons. Each click that counts clears the button's touch press.
+    Q_INVOKABLE void clickBack(tamo::WheelButton* button);
+    /// The toggle has flipped itself: a click that does not count flips it back.
+    Q_INVOKABLE void clickPlayPause(tamo::WheelToggleButton* button);
+    Q_INVOKABLE void clickEndStep(tamo::WheelButton* button);
+    Q_INVOKABLE void clickForward(tamo::WheelButton* button);
     /// A finger on the wheel shows or hides the playback buttons.
     Q_INVOKABLE void pressWheel();
     /// The mouse shows the playback buttons while it is over the wheel.
@@ -115,7 +109,8 @@ private:
     void startAutoHide();
     void setPlayPauseSelected(bool isSelected);
     bool isPlaying() const;
-    bool acceptPlaybackButton();
+    bool acceptPlaybackButton(WheelButton& button);
+    void showButtonsAfterSkip();
 
     EventBus& m_bus;
     ResponseContext m_context;
