@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/EventBus.h"
-#include "views/wheel/GoMoreResponseButton.h"
 #include "views/wheel/WheelButton.h"
+#include "views/wheel/WheelResponses.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -48,7 +48,6 @@ public:
 
     static constexpr Milliseconds PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT{2000};
     static constexpr Milliseconds PAUSE_SHOW_DELAY{1200};
-    static constexpr Milliseconds RESTART_STATUS_RESET_DELAY{300};
     static constexpr int BOTTOM_BAR_HEIGHT = 44;
     /// The room below the stage, in which the responses stand.
     static constexpr int FLOOR_HEIGHT = 192;
@@ -56,10 +55,10 @@ public:
     Media(EventBus& bus, const ResponseContext& context, const Device& device, QRandomGenerator& random,
           FilesAndURLs& filesAndURLs);
 
-    HostListModel* goResponses() { return &m_goResponses; }
-    HostListModel* moreResponses() { return &m_moreResponses; }
-    const HostList<GoMoreResponseButton>& goResponseButtons() const { return m_goResponses; }
-    const HostList<GoMoreResponseButton>& moreResponseButtons() const { return m_moreResponses; }
+    HostListModel* goResponses() { return &m_responses.go(); }
+    HostListModel* moreResponses() { return &m_responses.more(); }
+    const HostList<GoMoreResponseButton>& goResponseButtons() const { return m_responses.go(); }
+    const HostList<GoMoreResponseButton>& moreResponseButtons() const { return m_responses.more(); }
     FilesAndURLs* filesAndURLs() const { return &m_filesAndURLs; }
 
     State state() const { return m_state; }
@@ -89,23 +88,11 @@ signals:
     void timeTextChanged();
 
 private:
-    void onStepShown();
-    void buildResponses();
-    void addResponse(ResponseSpec spec, int slot);
-    void emptyWheel();
     void onViewedChanged();
     void onPlayStateChanged();
     void onSlideOutComplete();
-    void onFormChanged(std::optional<bool> enablesGoResponses);
-
-    void answer(const ResponseSpec& response, CommonStructureElement* element);
-    void restart();
-    CommonStructureElement* pickMember(const ResponseSpec& response) const;
 
     void setState(State state);
-    void fadeInResponses();
-    void showNextResponse();
-    void hideResponses();
     void startAutoHide();
     void setPlayPauseSelected(bool isSelected);
     bool isPlaying() const;
@@ -115,22 +102,14 @@ private:
     EventBus& m_bus;
     ResponseContext m_context;
     const Device& m_device;
-    QRandomGenerator& m_random;
     FilesAndURLs& m_filesAndURLs;
-    ResponseBuilder m_builder;
-    FormGate m_formGate;
-    HostList<GoMoreResponseButton> m_goResponses;
-    HostList<GoMoreResponseButton> m_moreResponses;
+    WheelResponses m_responses;
 
     State m_state = State::Playback;
     bool m_isPlayPauseSelected = false;
     bool m_waitingToUpdatePause = false;
-    std::vector<GoMoreResponseButton*> m_responsesToFadeIn;
-    Subscription m_building;
     Subscription m_pauseSwitch;
     Subscription m_autoHide;
-    Subscription m_fadeStep;
-    Subscription m_restartReset;
     Subscriptions m_subscriptions;
 };
 
