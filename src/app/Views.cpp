@@ -14,7 +14,7 @@ Views::Views(Beans& beans)
     , responseContext{beans.bus, beans.platform.scheduler, beans.clickGate, beans.playback, beans.images}
     , filesAndURLs(beans.bus, beans.platform.scheduler, beans.playback, beans.platform.hostPage)
     , media(beans.bus, responseContext, beans.platform.device, beans.platform.random, filesAndURLs)
-    , bottomBar(beans.bus, beans.playback, beans.clickGate, beans.platform.hostPage,
+    , bottomBar(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate, beans.platform.hostPage,
                 beans.platform.settings.homePageAddress)
     , systemStepContainer(beans.bus, beans.platform.scheduler, beans.playback, beans.sendContext,
                           beans.images)

@@ -1,5 +1,6 @@
 #include "playback/SystemStepEvent.h"
 #include "support/app/PlayerDriver.h"
+#include "views/wheel/TouchPressButton.h"
 
 #include <gmock/gmock.h>
 
@@ -181,6 +182,35 @@ TEST_P(BottomBarTest, NothingHappensWithoutAStepAndTheLogoNeedsAHomePage)
     startGuide();
     tap("btnLogo");
     EXPECT_THAT(hostPage.opened, ElementsAre(settings.homePageAddress));
+}
+
+TEST_P(BottomBarTest, AFingerLightsTheLeftButtonOnlyAfterAPauseAndItsTapLeavesNoLightBehind)
+{
+    startGuide();
+    goTo(2);
+    auto& left = dynamic_cast<TouchPressButton&>(screen().item("btnLeftGroup"));
+    const QPointF centre = screen().bounds("btnLeftGroup").center();
+    const auto touchDown = [&] {
+        screen().press(centre);
+        const bool isLit = left.hasBeenClickedMultitouch();
+        screen().moveTo(centre + QPointF(0, -300));
+        screen().release();
+        screen().wait(800ms);
+        return isLit;
+    };
+
+    // Every touch-down renews the time that the next one waits for, also one that does not count.
+    EXPECT_THAT((std::vector{touchDown(), touchDown(), touchDown()}),
+                ElementsAre(GetParam().touch, false, false));
+    EXPECT_FALSE(left.hasBeenClickedMultitouch());
+
+    screen().wait(1s);
+    screen().press(centre);
+    EXPECT_TRUE(left.showsOverLook());
+    screen().release();
+    screen().settle();
+    EXPECT_FALSE(left.hasBeenClickedMultitouch());
+    EXPECT_FALSE(left.showsOverLook());
 }
 
 } // namespace

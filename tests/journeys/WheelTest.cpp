@@ -1,5 +1,6 @@
 #include "playback/LinkClickedEvent.h"
 #include "support/app/PlayerDriver.h"
+#include "views/wheel/WheelButton.h"
 
 #include <gmock/gmock.h>
 
@@ -284,6 +285,42 @@ TEST_P(WheelTest, ThePlaybackButtonsHoldOnGoOnAndEndTheStep)
     EXPECT_EQ(beans().playback.playState(), PlaybackStates::END);
     screen().wait(1s);
     EXPECT_TRUE(screen().shows("Next please"));
+}
+
+TEST_P(WheelTest, APlaybackButtonLooksTouchedFromAFingersPressUntilItLeavesOrTheTapIsDrawn)
+{
+    const bool touch = GetParam().touch;
+    startGuide();
+    goOnTo(2);
+    beans().playback.replayCurrentStep();
+    ASSERT_TRUE(screen().waitFor([this] { return beans().playback.playState() == PlaybackStates::PLAY; }));
+    screen().click(screen().bounds("imgWheel").center());
+    screen().wait(600ms);
+    auto& toggle = dynamic_cast<WheelToggleButton&>(screen().item("btnPlayPause"));
+    auto& back = dynamic_cast<WheelButton&>(screen().item("btnBack"));
+
+    screen().press(screen().bounds("btnBack").center());
+    EXPECT_EQ(back.hasBeenClickedMultitouch(), touch);
+    screen().moveTo(screen().bounds("btnBack").center() + QPointF(0, -300));
+    EXPECT_FALSE(back.hasBeenClickedMultitouch());
+    screen().release();
+
+    screen().wait(600ms);
+    screen().click("btnPlayPause");
+    screen().settle();
+    EXPECT_FALSE(toggle.hasBeenClickedMultitouch());
+    EXPECT_TRUE(toggle.isSelected());
+    EXPECT_EQ(beans().playback.playState(), PlaybackStates::PAUSE);
+
+    // A finger's second tap comes too soon: the toggle flips back, and keeps the look of the finger on it.
+    screen().click("btnPlayPause");
+    screen().settle();
+    EXPECT_EQ(toggle.isSelected(), touch);
+    EXPECT_EQ(toggle.hasBeenClickedMultitouch(), touch);
+    if (touch) {
+        EXPECT_TRUE(screen().shows(GetParam().goOn));
+        EXPECT_EQ(beans().playback.playState(), PlaybackStates::PAUSE);
+    }
 }
 
 TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)

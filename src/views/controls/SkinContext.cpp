@@ -14,7 +14,8 @@ constexpr const char* ENGINE_PROPERTY = "skinContext";
 }
 
 SkinContext::SkinContext(Scheduler& scheduler, const Device& device, const EmbeddedImages& images)
-    : m_device(device)
+    : m_scheduler(scheduler)
+    , m_device(device)
     , m_images(images)
     , m_toolTip(scheduler)
 {

@@ -34,6 +34,8 @@ public:
 
     bool hebrewMode() const;
     bool hasTouch() const;
+    /// For the controls that wait for the next frame.
+    Scheduler& scheduler() const { return m_scheduler; }
 
     /// The family in which to draw text for which a guide names one.
     Q_INVOKABLE QString familyFor(const QString& requested) const;
@@ -51,6 +53,7 @@ signals:
     void pixelRatioChanged();
 
 private:
+    Scheduler& m_scheduler;
     const Device& m_device;
     const EmbeddedImages& m_images;
     qreal m_pixelRatio = 1;

@@ -20,9 +20,10 @@ constexpr TextPair FEEDBACK_ROW{u"submit a response.", u"לשלוח הצעה ל�
 constexpr TextPair OUTLINE_ROW{u"see the outline.", u"לראות את תוכן העיניינים."};
 } // namespace
 
-BottomBar::BottomBar(EventBus& bus, PlaybackPM& playback, ClickGate& clickGate, HostPage& hostPage,
-                     QUrl homePageAddress)
+BottomBar::BottomBar(EventBus& bus, const Scheduler& scheduler, PlaybackPM& playback, ClickGate& clickGate,
+                     HostPage& hostPage, QUrl homePageAddress)
     : m_bus(bus)
+    , m_scheduler(scheduler)
     , m_playback(playback)
     , m_model(playback.tamoModel())
     , m_clickGate(clickGate)
@@ -31,7 +32,12 @@ BottomBar::BottomBar(EventBus& bus, PlaybackPM& playback, ClickGate& clickGate, 
 {
     connect(&m_model, &TamoModel::historyChanged, this, &BottomBar::historyChanged);
     connect(&m_model, &TamoModel::hebrewModeChanged, this, &BottomBar::captionsChanged);
-    connect(&m_playback, &PlaybackPM::lastStepChanged, this, &BottomBar::captionsChanged);
+    connect(&m_playback, &PlaybackPM::lastStepChanged, this, [this] {
+        // The left button turns into another one.
+        if (m_touchedLeftButton)
+            m_touchedLeftButton->setHasBeenClickedMultitouch(false);
+        emit captionsChanged();
+    });
 }
 
 bool BottomBar::canGoBackward() const
@@ -77,10 +83,21 @@ QString BottomBar::rightCaption() const
     return (isOnFirstOrLastStep() ? RATE : WISHES).in(m_model.language());
 }
 
-void BottomBar::clickLeft()
+void BottomBar::touchLeft(TouchPressButton* button)
+{
+    const Milliseconds now = m_scheduler.elapsed();
+    const auto last = std::exchange(m_lastTouchDownTime, now);
+    if (last && now - *last <= MIN_TOUCH_DOWN_INTERVAL)
+        return;
+    m_touchedLeftButton = button;
+    button->setHasBeenClickedMultitouch(true);
+}
+
+void BottomBar::clickLeft(TouchPressButton* button)
 {
     if (!acceptSideButton())
         return;
+    button->clickAccepted();
     if (isOnFirstOrLastStep())
         requestOutline();
     else

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/Scheduler.h"
 #include "playback/SystemStepEvent.h"
+#include "views/wheel/TouchPressButton.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QUrl>
+
+#include <optional>
 
 namespace tamo {
 
@@ -30,8 +35,11 @@ class BottomBar : public QObject {
     Q_PROPERTY(bool isListOpen READ isListOpen NOTIFY isListOpenChanged)
 
 public:
-    BottomBar(EventBus& bus, PlaybackPM& playback, ClickGate& clickGate, HostPage& hostPage,
-              QUrl homePageAddress);
+    /// A finger on the left button lights it only after a pause, so that quick taps do not flicker it.
+    static constexpr Milliseconds MIN_TOUCH_DOWN_INTERVAL{1000};
+
+    BottomBar(EventBus& bus, const Scheduler& scheduler, PlaybackPM& playback, ClickGate& clickGate,
+              HostPage& hostPage, QUrl homePageAddress);
 
     bool canGoBackward() const;
     bool canGoForward() const;
@@ -42,7 +50,8 @@ public:
     bool isOnFirstOrLastStep() const;
     QString leftCaption() const;
     QString rightCaption() const;
-    Q_INVOKABLE void clickLeft();
+    Q_INVOKABLE void touchLeft(tamo::TouchPressButton* button);
+    Q_INVOKABLE void clickLeft(tamo::TouchPressButton* button);
     /// The list answers the press already, while the rating waits for the whole click.
     Q_INVOKABLE void pressRight();
     Q_INVOKABLE void clickRight();
@@ -65,12 +74,16 @@ private:
     void requestScreen(int systemStepId, SystemStepEvent::Kind kind);
 
     EventBus& m_bus;
+    const Scheduler& m_scheduler;
     PlaybackPM& m_playback;
     const TamoModel& m_model;
     ClickGate& m_clickGate;
     HostPage& m_hostPage;
     QUrl m_homePageAddress;
     bool m_isListOpen = false;
+    /// Every touch-down renews it, also one that comes too soon to count.
+    std::optional<Milliseconds> m_lastTouchDownTime;
+    QPointer<TouchPressButton> m_touchedLeftButton;
 };
 
 } // namespace tamo

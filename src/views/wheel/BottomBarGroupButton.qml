@@ -1,8 +1,10 @@
 import QtQuick
 import Tamo.Controls
+import Tamo.Wheel
 
-// A side button of the bottom bar. Under the pointer it becomes a speech bubble that points at the wheel.
-Button {
+// A side button of the bottom bar. Under the pointer, or once a finger has pressed it, it becomes a speech
+// bubble that points at the wheel.
+TouchPressButton {
     id: button
 
     property bool isLeftOfWheel: false
@@ -10,7 +12,6 @@ Button {
     property alias icon: iconDisplay.source
 
     readonly property bool isDown: selected || skinState === Button.Down
-    readonly property bool isOver: skinState === Button.Over && !pressed
     readonly property string bubble: "qrc:/pictures/barBubble" + (isLeftOfWheel ? "Left" : "Right")
 
     implicitHeight: Theme.touchHeight
@@ -19,7 +20,7 @@ Button {
 
     Picture {
         anchors.fill: parent
-        source: button.isDown ? button.bubble + "Down.svg" : button.isOver ? button.bubble + "Over.svg" : ""
+        source: button.isDown ? button.bubble + "Down.svg" : button.showsOverLook ? button.bubble + "Over.svg" : ""
     }
 
     Picture {

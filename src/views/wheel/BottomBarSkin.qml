@@ -13,12 +13,15 @@ Item {
     implicitHeight: 44
 
     BottomBarGroupButton {
+        id: btnLeftGroup
+
         objectName: "btnLeftGroup"
         width: skin.sideWidth
         isLeftOfWheel: true
         label: skin.host.leftCaption
         icon: skin.host.isOnFirstOrLastStep ? "qrc:/pictures/barOutline.svg" : "qrc:/pictures/barRepeat.svg"
-        onClicked: skin.host.clickLeft()
+        onTouchPressed: skin.host.touchLeft(btnLeftGroup)
+        onClicked: skin.host.clickLeft(btnLeftGroup)
     }
 
     Item {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/EventBus.h"
-#include "views/wheel/GoMoreResponseButton.h"
+#include "views/wheel/WheelButton.h"
+#include "views/wheel/WheelResponses.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -25,12 +26,11 @@ class Media : public QObject {
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool isPlayPauseSelected READ isPlayPauseSelected NOTIFY isPlayPauseSelectedChanged)
     Q_PROPERTY(QString backCaption READ backCaption NOTIFY captionsChanged)
-    Q_PROPERTY(QString playPauseCaption READ playPauseCaption NOTIFY isPlayPauseSelectedChanged)
+    Q_PROPERTY(QString holdOnCaption READ holdOnCaption NOTIFY captionsChanged)
+    Q_PROPERTY(QString continueCaption READ continueCaption NOTIFY captionsChanged)
     Q_PROPERTY(QString endStepCaption READ endStepCaption NOTIFY captionsChanged)
     Q_PROPERTY(QString forwardCaption READ forwardCaption NOTIFY captionsChanged)
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
-    Q_PROPERTY(QList<int> slotInsets READ slotInsets CONSTANT)
-    Q_PROPERTY(QList<int> slotBottoms READ slotBottoms CONSTANT)
     Q_PROPERTY(int floorHeight MEMBER FLOOR_HEIGHT CONSTANT)
 
 public:
@@ -48,7 +48,6 @@ public:
 
     static constexpr Milliseconds PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT{2000};
     static constexpr Milliseconds PAUSE_SHOW_DELAY{1200};
-    static constexpr Milliseconds RESTART_STATUS_RESET_DELAY{300};
     static constexpr int BOTTOM_BAR_HEIGHT = 44;
     /// The room below the stage, in which the responses stand.
     static constexpr int FLOOR_HEIGHT = 192;
@@ -56,33 +55,27 @@ public:
     Media(EventBus& bus, const ResponseContext& context, const Device& device, QRandomGenerator& random,
           FilesAndURLs& filesAndURLs);
 
-    HostListModel* goResponses() { return &m_goResponses; }
-    HostListModel* moreResponses() { return &m_moreResponses; }
-    const HostList<GoMoreResponseButton>& goResponseButtons() const { return m_goResponses; }
-    const HostList<GoMoreResponseButton>& moreResponseButtons() const { return m_moreResponses; }
+    HostListModel* goResponses() { return &m_responses.go(); }
+    HostListModel* moreResponses() { return &m_responses.more(); }
+    const HostList<GoMoreResponseButton>& goResponseButtons() const { return m_responses.go(); }
+    const HostList<GoMoreResponseButton>& moreResponseButtons() const { return m_responses.more(); }
     FilesAndURLs* filesAndURLs() const { return &m_filesAndURLs; }
 
     State state() const { return m_state; }
     bool isPlayPauseSelected() const { return m_isPlayPauseSelected; }
     QString backCaption() const;
-    QString playPauseCaption() const;
+    QString holdOnCaption() const;
+    QString continueCaption() const;
     QString endStepCaption() const;
     QString forwardCaption() const;
     QString timeText() const;
-    /// The playback buttons stand in the slots of the responses.
-    static QList<int> slotInsets()
-    {
-        return {std::begin(GoMoreResponseButton::SLOT_INSETS), std::end(GoMoreResponseButton::SLOT_INSETS)};
-    }
-    static QList<int> slotBottoms()
-    {
-        return {std::begin(GoMoreResponseButton::SLOT_BOTTOMS), std::end(GoMoreResponseButton::SLOT_BOTTOMS)};
-    }
 
-    Q_INVOKABLE void clickBack();
-    Q_INVOKABLE void clickPlayPause();
-    Q_INVOKABLE void clickEndStep();
-    Q_INVOKABLE void clickForward();
+    /// The playback buttons. Each click that counts clears the button's touch press.
+    Q_INVOKABLE void clickBack(tamo::WheelButton* button);
+    /// The toggle has flipped itself: a click that does not count flips it back.
+    Q_INVOKABLE void clickPlayPause(tamo::WheelToggleButton* button);
+    Q_INVOKABLE void clickEndStep(tamo::WheelButton* button);
+    Q_INVOKABLE void clickForward(tamo::WheelButton* button);
     /// A finger on the wheel shows or hides the playback buttons.
     Q_INVOKABLE void pressWheel();
     /// The mouse shows the playback buttons while it is over the wheel.
@@ -95,47 +88,28 @@ signals:
     void timeTextChanged();
 
 private:
-    void onStepShown();
-    void buildResponses();
-    void addResponse(ResponseSpec spec, int slot);
-    void emptyWheel();
     void onViewedChanged();
     void onPlayStateChanged();
     void onSlideOutComplete();
-    void onFormChanged(std::optional<bool> enablesGoResponses);
-
-    void answer(const ResponseSpec& response, CommonStructureElement* element);
-    void restart();
-    CommonStructureElement* pickMember(const ResponseSpec& response) const;
 
     void setState(State state);
-    void fadeInResponses();
-    void showNextResponse();
-    void hideResponses();
     void startAutoHide();
     void setPlayPauseSelected(bool isSelected);
     bool isPlaying() const;
-    bool acceptPlaybackButton();
+    bool acceptPlaybackButton(WheelButton& button);
+    void showButtonsAfterSkip();
 
     EventBus& m_bus;
     ResponseContext m_context;
     const Device& m_device;
-    QRandomGenerator& m_random;
     FilesAndURLs& m_filesAndURLs;
-    ResponseBuilder m_builder;
-    FormGate m_formGate;
-    HostList<GoMoreResponseButton> m_goResponses;
-    HostList<GoMoreResponseButton> m_moreResponses;
+    WheelResponses m_responses;
 
     State m_state = State::Playback;
     bool m_isPlayPauseSelected = false;
     bool m_waitingToUpdatePause = false;
-    std::vector<GoMoreResponseButton*> m_responsesToFadeIn;
-    Subscription m_building;
     Subscription m_pauseSwitch;
     Subscription m_autoHide;
-    Subscription m_fadeStep;
-    Subscription m_restartReset;
     Subscriptions m_subscriptions;
 };
 

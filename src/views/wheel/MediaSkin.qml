@@ -66,46 +66,47 @@ Item {
         anchors.fill: parent
         visible: skin.showsControls
 
-        PlaybackButton {
+        TogglePlaybackHoldOnContinueSkin {
+            id: btnPlayPause
+
             objectName: "btnPlayPause"
-            wheel: grpImgWheel
-            media: skin.host
-            slot: 0
-            isLeftOfWheel: true
-            label: skin.host.playPauseCaption
-            icon: skin.host.isPlayPauseSelected ? "qrc:/pictures/playbackGoOn.svg" : "qrc:/pictures/playbackHoldOn.svg"
-            onClicked: skin.host.clickPlayPause()
+            x: grpImgWheel.x + grpImgWheel.upperRim.x - tip.x
+            y: skin.height - grpImgWheel.upperRim.y - tip.y
+            selected: skin.host.isPlayPauseSelected
+            holdOnCaption: skin.host.holdOnCaption
+            continueCaption: skin.host.continueCaption
+            onClicked: skin.host.clickPlayPause(btnPlayPause)
         }
 
-        PlaybackButton {
+        ButtonPlaybackSkipBackSkin {
+            id: btnBack
+
             objectName: "btnBack"
-            wheel: grpImgWheel
-            media: skin.host
-            slot: 1
-            isLeftOfWheel: true
+            // Its tab is the longer one, so it ends lower and its line stands as high as that across the wheel.
+            x: grpImgWheel.x + grpImgWheel.lowestRim.x - tip.x
+            y: skin.height - grpImgWheel.lowestRim.y - tip.y
             label: skin.host.backCaption
-            icon: "qrc:/pictures/playbackBack.svg"
-            onClicked: skin.host.clickBack()
+            onClicked: skin.host.clickBack(btnBack)
         }
 
-        PlaybackButton {
+        ButtonPlaybackEndStepSkin {
+            id: btnEndStep
+
             objectName: "btnEndStep"
-            wheel: grpImgWheel
-            media: skin.host
-            slot: 0
-            label: skin.host.endStepCaption
-            icon: "qrc:/pictures/playbackEndStep.svg"
-            onClicked: skin.host.clickEndStep()
+            x: grpImgWheel.x + grpImgWheel.width - grpImgWheel.upperRim.x - tip.x
+            y: skin.height - grpImgWheel.upperRim.y - tip.y
+            caption: skin.host.endStepCaption
+            onClicked: skin.host.clickEndStep(btnEndStep)
         }
 
-        PlaybackButton {
+        ButtonPlaybackSkipForwardSkin {
+            id: btnForward
+
             objectName: "btnForward"
-            wheel: grpImgWheel
-            media: skin.host
-            slot: 1
-            label: skin.host.forwardCaption
-            icon: "qrc:/pictures/playbackForward.svg"
-            onClicked: skin.host.clickForward()
+            x: grpImgWheel.x + grpImgWheel.width - grpImgWheel.lowerRim.x - tip.x
+            y: skin.height - grpImgWheel.lowerRim.y - tip.y
+            caption: skin.host.forwardCaption
+            onClicked: skin.host.clickForward(btnForward)
         }
     }
 }

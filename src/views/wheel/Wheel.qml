@@ -5,6 +5,11 @@ import Tamo.Controls
 Item {
     property alias wheelOpacity: imgWheel.opacity
     property alias timeText: lblMediaTime.text
+    // Points on the rim, as far in from a side and as high above the bottom edge as they say, on which the
+    // playback buttons' tabs end.
+    readonly property point upperRim: Qt.point(107, 116)
+    readonly property point lowerRim: Qt.point(18, 54)
+    readonly property point lowestRim: Qt.point(10, 40)
 
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom

@@ -1,14 +1,39 @@
-# The playback buttons speak for the player, so their tabs take the accent colour.
-tamo_picture(playbackChoopChickTopLeft FROM wheelTab FILL accent TIP "2 21" TURN "matrix(-1 0 0 1 32 0)")
-tamo_picture(playbackChoopChickMidLeft FROM wheelTab FILL accent TIP "0 20" TURN "matrix(-1 0 0 1 32 0)")
-tamo_picture(playbackChoopChickTopRight FROM wheelTab FILL accent TIP "2 21" TURN "translate(0)")
-tamo_picture(playbackChoopChickMidRight FROM wheelTab FILL accent TIP "0 20" TURN "translate(0)")
+# The playback buttons speak for the player, so their lines and tabs take the accent colour. Each button has its
+# own: a line under its caption in each language, and a tab from the line's end toward the wheel.
+#   playback_button(<name> <width> <line y> <tab x> <tab y> <tab width> <tab height> LEFT|RIGHT)
+# LEFT is a button on the left of the wheel, whose tab hangs from its right end.
+function(playback_button name width lineY tabX tabY tabWidth tabHeight side)
+    math(EXPR lineHeight "${lineY} + 1")
+    math(EXPR top "${lineY} - ${tabY}")
+    math(EXPR tip "${tabHeight} - 1")
+    if(side STREQUAL "LEFT")
+        set(from 10)
+        math(EXPR to "${tabX} + ${tabWidth} - 12")
+        set(turn "matrix(-1 0 0 1 ${tabWidth} 0)")
+    else()
+        math(EXPR from "${tabX} + 12")
+        math(EXPR to "${width} - 10")
+        set(turn "translate(0)")
+    endif()
+    foreach(language En He)
+        tamo_picture(${name}_btnOver${language} FROM playbackLine WIDTH ${width} HEIGHT ${lineHeight} Y ${lineY}
+            START ${from} END ${to})
+    endforeach()
+    set(tab FROM playbackTab WIDTH ${tabWidth} HEIGHT ${tabHeight} TOP ${top} TIP ${tip} TURN ${turn})
+    tamo_picture(${name}_choopChick_up ${tab} FILL accent)
+    tamo_picture(${name}_choopChick_over ${tab} FILL text)
+endfunction()
 
-tamo_picture(playbackBack FROM barIcon PATH "M12 6l-6 6 6 6M19 6l-6 6 6 6")
-tamo_picture(playbackHoldOn FROM barIcon PATH "M9 6v12M15 6v12")
-tamo_picture(playbackGoOn FROM barIcon PATH "M8 5.5l11 6.5-11 6.5z")
-tamo_picture(playbackEndStep FROM barIcon PATH "M7 6l6 6-6 6M17 6v12")
-tamo_picture(playbackForward FROM barIcon PATH "M5 6l6 6-6 6M12 6l6 6-6 6")
+playback_button(skipBack 201 35 167 35 34 27 LEFT)
+playback_button(holdOnContinue 172 34 120 34 52 32 LEFT)
+playback_button(endStep 218 34 0 32 52 34 RIGHT)
+playback_button(skipForward 240 36 1 36 34 12 RIGHT)
+
+tamo_picture(playbackBack FROM playbackIcon PATH "M12 6l-6 6 6 6M19 6l-6 6 6 6")
+tamo_picture(playbackHoldOn FROM playbackIcon PATH "M9 6v12M15 6v12")
+tamo_picture(playbackGoOn FROM playbackIcon PATH "M8 5.5l11 6.5-11 6.5z")
+tamo_picture(playbackEndStep FROM playbackIcon PATH "M7 6l6 6-6 6M17 6v12")
+tamo_picture(playbackForward FROM playbackIcon PATH "M5 6l6 6-6 6M12 6l6 6-6 6")
 
 # The links panel: an address, and a file whose picture tells what it holds.
 tamo_picture(linkIcon FROM barIcon PATH "M14 4h6v6M20 4l-9 9M18 14v6H4V6h6")

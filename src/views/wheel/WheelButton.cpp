@@ -1,0 +1,25 @@
+#include "views/wheel/WheelButton.h"
+
+#include "core/Assign.h"
+
+namespace tamo {
+
+WheelButton::WheelButton(QQuickItem* parent)
+    : TouchPressButton(parent)
+{
+    connect(this, &TouchPressButton::touchPressed, this, [this] { setHasBeenClickedMultitouch(true); });
+}
+
+void WheelToggleButton::setSelected(bool isSelected)
+{
+    if (assign(m_isSelected, isSelected))
+        emit selectedChanged();
+}
+
+void WheelToggleButton::click()
+{
+    setSelected(!m_isSelected);
+    WheelButton::click();
+}
+
+} // namespace tamo
