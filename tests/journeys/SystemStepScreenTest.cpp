@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -26,15 +27,20 @@ struct Variant {
     QString prompt;
     QString takeMeTo;
     QString send;
+    QString suggestionSubject;
+    QString suggestionSentence;
 };
 
 const Variant VARIANTS[] = {
     {"EnglishWithMouse", false, "", "I'd like to…", "see the outline.", "submit a response.",
      "Rate this Wizlet.", "Ok, I'm finished for now.", "Nevermind, let's go back.",
-     "[Select where you\u2019d like to go]", "Take me to: ", "Send"},
+     "[Select where you\u2019d like to go]", "Take me to: ", "Send",
+     "Response submitted for the Wizlet: 'Test guide'!",
+     "wanted to respond with '' in step 'Grind' in Wizlet 'Test guide' but couldn't"},
     {"HebrewWithTouch", true, "hebrew", "אני רוצה…", "לראות את תוכן העיניינים.", "לשלוח הצעה לתגובה.",
      "דרג את המדריך הזה.", "אוקיי, סיימתי לעכשיו.", "לא משנה, בוא נחזור חזרה.", "[בחר להיכן אתה רוצה ללכת.]",
-     "קח אותי אל: ", "שלח"},
+     "קח אותי אל: ", "שלח", "הצעה לתגובה נשלחה עבור הויזלט: 'Test guide'!",
+     "רצה להגיב ב'' בשלב 'Grind' בויזלט 'Test guide' אך לא היה יכול"},
 };
 
 void PrintTo(const Variant& variant, std::ostream* stream)
@@ -191,6 +197,29 @@ TEST_P(SystemStepScreenTest, ASuggestedResponseIsKeptByFinishedAndItsFailedSendI
 
     start().wait(1s);
     EXPECT_EQ(feedbackOf(2).comments, "Mine is\nvery old.");
+}
+
+TEST_P(SystemStepScreenTest, ACommentAloneGoesOutWithAnEmptySuggestionAboutTheStepLeft)
+{
+    ServerRig rig{*this};
+    startGuide();
+    goOnTo(2);
+    openFromList(GetParam().feedbackRow);
+    tap("comment");
+    screen().type("Too hot.");
+    tap("submitButton");
+    screen().click(GetParam().send);
+    rig.exchange();
+    screen().wait(3s);
+
+    EXPECT_THAT(rig.received("registerFeedbackSubmission"),
+                AllOf(HasSubstr("<stepId>2</stepId>"),
+                      HasSubstr("<suggestion /><comments>Too hot.</comments>"),
+                      HasSubstr("<subject>" + GetParam().suggestionSubject.toStdString() + "</subject>"),
+                      HasSubstr(GetParam().suggestionSentence.toStdString())));
+    EXPECT_TRUE(feedbackOf(2).sentSuccessfully);
+    EXPECT_TRUE(screen().shows("sentTime"));
+    EXPECT_FALSE(showsButton(GetParam().goBack));
 }
 
 TEST_P(SystemStepScreenTest, ARatingLeftInFailureIsOfferedAgainAtTheNextVisit)
