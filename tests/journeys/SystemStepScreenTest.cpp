@@ -75,6 +75,14 @@ protected:
         screen().wait(1s);
     }
 
+    /// Sends the dialog's submission under the name left empty, and waits for the server's answers.
+    void submitAndSend(ServerRig& rig)
+    {
+        tap("submitButton");
+        screen().click(GetParam().send);
+        rig.exchange();
+    }
+
     bool isShown() { return beans().playback.isSystemStepContainerVisible(); }
     bool showsButton(const QString& text) { return screen().shows("systemStepButton:" + text); }
     void saveScreenshot(const QString& name) { screen().saveScreenshot(name + '-' + GetParam().name); }
@@ -141,9 +149,7 @@ TEST_P(SystemStepScreenTest, ARatingIsSentKeptByFinishedRestoredByGoingBackAndTh
     tap("star4");
     tap("comment");
     screen().type("Lovely.\nMore on milk, please.");
-    tap("submitButton");
-    screen().click(GetParam().send);
-    rig.exchange();
+    submitAndSend(rig);
     screen().wait(3s);
     EXPECT_THAT(rig.received("registerRatingSubmission"), HasSubstr("<rating>4</rating>"));
     EXPECT_TRUE(screen().shows("sentTime"));
@@ -180,9 +186,7 @@ TEST_P(SystemStepScreenTest, ASuggestedResponseIsKeptByFinishedAndItsFailedSendI
     screen().type("Can I use a blade grinder?");
     tap("comment");
     screen().type("Mine is\nvery old.");
-    tap("submitButton");
-    screen().click(GetParam().send);
-    rig.exchange();
+    submitAndSend(rig);
     screen().wait(1s);
     saveScreenshot("feedback-failed");
 
@@ -207,9 +211,7 @@ TEST_P(SystemStepScreenTest, ACommentAloneGoesOutWithAnEmptySuggestionAboutTheSt
     openFromList(GetParam().feedbackRow);
     tap("comment");
     screen().type("Too hot.");
-    tap("submitButton");
-    screen().click(GetParam().send);
-    rig.exchange();
+    submitAndSend(rig);
     screen().wait(3s);
 
     EXPECT_THAT(rig.received("registerFeedbackSubmission"),
@@ -229,9 +231,7 @@ TEST_P(SystemStepScreenTest, ARatingLeftInFailureIsOfferedAgainAtTheNextVisit)
     startGuide();
     tap(GetParam().rate);
     tap("star2");
-    tap("submitButton");
-    screen().click(GetParam().send);
-    rig.exchange();
+    submitAndSend(rig);
     screen().wait(1s);
     tap("systemStepButton:" + GetParam().finished);
     playToEnd();
