@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -26,15 +27,20 @@ struct Variant {
     QString prompt;
     QString takeMeTo;
     QString send;
+    QString suggestionSubject;
+    QString suggestionSentence;
 };
 
 const Variant VARIANTS[] = {
     {"EnglishWithMouse", false, "", "I'd like to…", "see the outline.", "submit a response.",
      "Rate this Wizlet.", "Ok, I'm finished for now.", "Nevermind, let's go back.",
-     "[Select where you\u2019d like to go]", "Take me to: ", "Send"},
+     "[Select where you\u2019d like to go]", "Take me to: ", "Send",
+     "Response submitted for the Wizlet: 'Test guide'!",
+     "wanted to respond with '' in step 'Grind' in Wizlet 'Test guide' but couldn't"},
     {"HebrewWithTouch", true, "hebrew", "אני רוצה…", "לראות את תוכן העיניינים.", "לשלוח הצעה לתגובה.",
      "דרג את המדריך הזה.", "אוקיי, סיימתי לעכשיו.", "לא משנה, בוא נחזור חזרה.", "[בחר להיכן אתה רוצה ללכת.]",
-     "קח אותי אל: ", "שלח"},
+     "קח אותי אל: ", "שלח", "הצעה לתגובה נשלחה עבור הויזלט: 'Test guide'!",
+     "רצה להגיב ב'' בשלב 'Grind' בויזלט 'Test guide' אך לא היה יכול"},
 };
 
 void PrintTo(const Variant& variant, std::ostream* stream)
@@ -67,6 +73,14 @@ protected:
         tap(GetParam().wishes);
         tap(row);
         screen().wait(1s);
+    }
+
+    /// Sends the dialog's submission under the name left empty, and waits for the server's answers.
+    void submitAndSend(ServerRig& rig)
+    {
+        tap("submitButton");
+        screen().click(GetParam().send);
+        rig.exchange();
     }
 
     bool isShown() { return beans().playback.isSystemStepContainerVisible(); }
@@ -135,9 +149,7 @@ TEST_P(SystemStepScreenTest, ARatingIsSentKeptByFinishedRestoredByGoingBackAndTh
     tap("star4");
     tap("comment");
     screen().type("Lovely.\nMore on milk, please.");
-    tap("submitButton");
-    screen().click(GetParam().send);
-    rig.exchange();
+    submitAndSend(rig);
     screen().wait(3s);
     EXPECT_THAT(rig.received("registerRatingSubmission"), HasSubstr("<rating>4</rating>"));
     EXPECT_TRUE(screen().shows("sentTime"));
@@ -174,9 +186,7 @@ TEST_P(SystemStepScreenTest, ASuggestedResponseIsKeptByFinishedAndItsFailedSendI
     screen().type("Can I use a blade grinder?");
     tap("comment");
     screen().type("Mine is\nvery old.");
-    tap("submitButton");
-    screen().click(GetParam().send);
-    rig.exchange();
+    submitAndSend(rig);
     screen().wait(1s);
     saveScreenshot("feedback-failed");
 
@@ -193,6 +203,27 @@ TEST_P(SystemStepScreenTest, ASuggestedResponseIsKeptByFinishedAndItsFailedSendI
     EXPECT_EQ(feedbackOf(2).comments, "Mine is\nvery old.");
 }
 
+TEST_P(SystemStepScreenTest, ACommentAloneGoesOutWithAnEmptySuggestionAboutTheStepLeft)
+{
+    ServerRig rig{*this};
+    startGuide();
+    goOnTo(2);
+    openFromList(GetParam().feedbackRow);
+    tap("comment");
+    screen().type("Too hot.");
+    submitAndSend(rig);
+    screen().wait(3s);
+
+    EXPECT_THAT(rig.received("registerFeedbackSubmission"),
+                AllOf(HasSubstr("<stepId>2</stepId>"),
+                      HasSubstr("<suggestion /><comments>Too hot.</comments>"),
+                      HasSubstr("<subject>" + GetParam().suggestionSubject.toStdString() + "</subject>"),
+                      HasSubstr(GetParam().suggestionSentence.toStdString())));
+    EXPECT_TRUE(feedbackOf(2).sentSuccessfully);
+    EXPECT_TRUE(screen().shows("sentTime"));
+    EXPECT_FALSE(showsButton(GetParam().goBack));
+}
+
 TEST_P(SystemStepScreenTest, ARatingLeftInFailureIsOfferedAgainAtTheNextVisit)
 {
     ServerRig rig{*this};
@@ -200,9 +231,7 @@ TEST_P(SystemStepScreenTest, ARatingLeftInFailureIsOfferedAgainAtTheNextVisit)
     startGuide();
     tap(GetParam().rate);
     tap("star2");
-    tap("submitButton");
-    screen().click(GetParam().send);
-    rig.exchange();
+    submitAndSend(rig);
     screen().wait(1s);
     tap("systemStepButton:" + GetParam().finished);
     playToEnd();

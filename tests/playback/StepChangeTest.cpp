@@ -9,6 +9,7 @@
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace tamo {
 namespace {
@@ -107,6 +108,24 @@ TEST_F(StepChangeTest, AStepThatStartsAfterTheEndOfTheOneBeforeIsNotTakenAsEnded
     show(LATE);
     EXPECT_EQ(playback.startTime(), 100);
     EXPECT_FALSE(playback.hasReachedEndOfStep());
+}
+
+TEST_F(StepChangeTest, TheFirstChangeOfInstructionInAStepNamesTheLastOneOfTheStepBefore)
+{
+    actAsAllNeighbours();
+    std::vector<std::pair<int, int>> changes;
+    const Subscription watch =
+        bus.subscribe(PreviewEvent::CHANGING_INSTRUCTION, [&](const PreviewEvent::InstructionChange& change) {
+            changes.emplace_back(change.oldInstruction ? change.oldInstruction->id() : 0,
+                                 change.newInstruction->id());
+        });
+
+    show(FIRST);
+    show(SHORT);
+    show(LATE);
+    playFor(1s);
+
+    EXPECT_THAT(changes, ElementsAre(Pair(0, 10), Pair(10, 20), Pair(20, 31), Pair(31, 32)));
 }
 
 TEST_F(StepChangeTest, TheFragmentNamesTheStepToComeBackTo)

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace tamo {
 namespace {
 
@@ -17,6 +19,13 @@ QString englishReport(const QString& content)
     return R"(<html xmlns="http://www.w3.org/1999/xhtml"></head><body lang=EN-US link=blue vlink=purple )"
            R"(style='font-family:"Arial","sans-serif"'>)"
            + content + "<p>Sincerely,<br>Zezivez</p></body></html>";
+}
+
+QString hebrewReport(const QString& content)
+{
+    return R"(<html xmlns="http://www.w3.org/1999/xhtml"></head><body lang=HE link=blue vlink=purple dir=RTL )"
+           R"(style='font-family:"Arial","sans-serif";text-align:right;direction:rtl;unicode-bidi:embed'>)"
+           + content + "<p>בברכה,<br>dazudu</p></body></html>";
 }
 
 QString lines(const QStringList& texts)
@@ -95,6 +104,50 @@ TEST_F(EmailCreatorTest, ASuggestionAndARatingCarryTheirComment)
     EXPECT_EQ(english.createRatingCSV(0, "", "Demo"),
               lines({"Time Sent:,Wizlet:,Username:", DATE_CELL + R"(,"Demo","%anonymous%")", "",
                      R"("Star Rating:","0")", R"("Comment:","[Not Filled]")"}));
+}
+
+TEST_F(EmailCreatorTest, EachBuilderWritesTheOtherLanguageToo)
+{
+    const auto forms = model.getFormsBySendID("team");
+    const UserCode code{5, "No, id", "<7>", true};
+    const auto& spare = get<OperatorFormVO>(20);
+    get<OperatorChooseVO>(30).resetProgress();
+    const UserCode emptyCode = model.getUserCode();
+
+    const std::tuple<const char*, QString, QString> cases[] = {
+        {"group report", hebrew.createFormsWithSendIDReport(forms, "Demo", "team", code),
+         hebrewReport("<p>מזל טוב!</p><p>%מישהו% [No, id: &lt;7&gt;] מילא את טפסי 'team' בויזלט 'Demo'.</p>"
+                      "<p></p><p><u>team</u></p><p></p><p><u>You, too</u></p>"
+                      "<p>Name<br>&lt;b&gt; &amp; \"%2\"<br>more</p><p>Age<br>[לא מולא]</p>"
+                      "<p></p><p><u>Pick</u></p><p>Colour<br>[לא מולא]</p>")},
+        {"group table", hebrew.createFormsWithSendIDCSV(forms, "Demo", "team", code),
+         lines({R"(נשלח ב:,ויזלט:,סוג הטפסים:,משתמש:,"No, id:")",
+                DATE_CELL + R"(,"Demo","team","%אנונימי%","<7>")", "", R"("You, too")",
+                R"("Name","<b> & ""%2"")", R"(more")", R"("Age","[לא מולא]")", "", "Pick",
+                R"("Colour","[לא מולא]")"})},
+        {"form report", hebrew.createFormReport(spare, "Last", "Demo", emptyCode),
+         hebrewReport(
+             "<p>מזל טוב!</p><p>%מישהו% [Side: ] מילא את הטופס 'Spare' בשלב 'Last' בויזלט 'Demo'.</p>"
+             "<p></p><p><u>Spare</u></p><p>More<br>[לא מולא]</p>")},
+        {"form table", english.createFormCSV(spare, "Last", "Demo"),
+         lines({"Time Sent:,Wizlet:,Step:,Username:", DATE_CELL + R"(,"Demo","Last","%anonymous%")", "",
+                "Spare", R"("More","[Not Filled]")"})},
+        {"suggestion report", hebrew.createFeedbackReport("<%2>", "a<\nb", "Last", "Demo"),
+         hebrewReport("<p>%מישהו% רצה להגיב ב'&lt;%2&gt;' בשלב 'Last' בויזלט 'Demo' אך לא היה יכול מכיוון "
+                      "שתגובה זו אינה זמינה.</p><p>%מישהו% גם הוסיף: <br>a&lt;<br>b</p>")},
+        {"suggestion table", hebrew.createFeedbackCSV("x\ny", "", "Last", "Demo"),
+         lines({"נשלח ב:,ויזלט:,שלב:,משתמש:", DATE_CELL + R"(,"Demo","Last","%אנונימי%")", "",
+                "\"התגובה שהוצעה:\",\"x\ny\"", R"("הערות:","[לא מולא]")"})},
+        {"rating report", english.createRatingReport(5, "Fine & dandy\n!", "Demo"),
+         englishReport(
+             "<p>Congratulations!</p><p>%someone% reviewed the Wizlet 'Demo' and gave it 5 stars.</p>"
+             "<p>%someone% also said: <br>Fine &amp; dandy<br>!</p>")},
+        {"rating table", hebrew.createRatingCSV(5, "Fine & dandy\n!", "Demo"),
+         lines({"נשלח ב:,ויזלט:,משתמש:", DATE_CELL + R"(,"Demo","%אנונימי%")", "", R"("מספר כוכבים:","5")",
+                R"("הערות:","Fine & dandy)", R"(!")"})},
+    };
+    for (const auto& [name, written, expected] : cases)
+        EXPECT_EQ(written, expected) << name;
 }
 
 TEST_F(EmailCreatorTest, SigningFillsThePlaceholdersOfOneLanguageWithTheEscapedName)

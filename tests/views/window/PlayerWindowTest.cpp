@@ -1,8 +1,11 @@
+#include "playback/AutoPausePlaybackEvent.h"
 #include "support/app/PlayerDriver.h"
+#include "support/core/NoticeLog.h"
 
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
 
 namespace tamo {
 namespace {
@@ -27,6 +30,28 @@ TEST(PlayerWindowTest, TheAboutBoxClosesOnAClickInsideOrOutside)
         screen.click(point);
         EXPECT_FALSE(screen.shows("Version 1.0"));
     }
+}
+
+TEST(PlayerWindowTest, TheSettingsPauseAPlayingStepOnceAndLeaveItPaused)
+{
+    PlayerDriver driver;
+    ScreenDriver& screen = driver.start(project({step(1).with({instruction(2, 0, 60'000)})}));
+    const PlaybackPM& playback = driver.beans().playback;
+    NoticeLog notices(driver.beans().bus, AutoPausePlaybackEvent::PAUSED_FOR_SYSTEM_ACTION,
+                      AutoPausePlaybackEvent::SYSTEM_ACTION_COMPLETE);
+    screen.wait(1s);
+    ASSERT_EQ(playback.playState(), PlaybackStates::PLAY);
+
+    for (const char* caption : {"btnSettings", "Clear my progress", "Nevermind", "btnSettings", "About"}) {
+        screen.click(caption);
+        screen.wait(600ms);
+    }
+    screen.click(QPointF(20, 400));
+    screen.wait(1s);
+
+    EXPECT_THAT(notices.take(),
+                ElementsAre("pausedForSystemAction", "systemActionComplete", "systemActionComplete"));
+    EXPECT_EQ(playback.playState(), PlaybackStates::PAUSE);
 }
 
 TEST(PlayerWindowTest, AStepWhosePictureFailsWaitsForTheLoadErrorAndThenPlaysWithoutIt)
