@@ -161,21 +161,40 @@ TEST(StoreFaultsTest, AStoreThatFailsAtAnyOneWriteKeepsAWholeStateOfEachKeyForTh
     }
 }
 
-/// The part of the next test that is killed: it plays the walk over and over, its stores in real files,
-/// and first writes each text to the journal. It ends by itself after a minute, should the test be gone.
+/// Stores in real files, and first writes each text to a journal beside them.
+class JournaledStorage {
+public:
+    explicit JournaledStorage(const QString& folder)
+        : m_files(folder + "/stores")
+        , m_journal(folder + "/journal")
+    {
+        if (!m_journal.open(QIODevice::Append))
+            throw std::runtime_error("The journal cannot be opened");
+    }
+
+    Storage& storage() { return m_watched; }
+
+private:
+    void tell(const Place& place, const QByteArray& text)
+    {
+        m_journal.write(place.first.toUtf8().toBase64() + ' ' + place.second.toUtf8().toBase64() + ' '
+                        + text.toBase64() + '\n');
+        m_journal.flush();
+    }
+
+    FileStorage m_files;
+    QFile m_journal;
+    WatchedStorage m_watched{m_files,
+                             [this](const Place& place, const QByteArray& text) { tell(place, text); }};
+};
+
+/// The part of the next test that is killed: it plays the walk over and over, journaling its stores. It ends
+/// by itself after a minute, should the test be gone.
 void playUntilKilled(const QString& folder)
 {
-    FileStorage files(folder + "/stores");
-    QFile journal(folder + "/journal");
-    if (!journal.open(QIODevice::Append))
-        throw std::runtime_error("The journal cannot be opened");
+    JournaledStorage stores(folder);
     PlayerDriver driver;
-    WatchedStorage watched(files, [&](const Place& place, const QByteArray& text) {
-        journal.write(place.first.toUtf8().toBase64() + ' ' + place.second.toUtf8().toBase64() + ' '
-                      + text.toBase64() + '\n');
-        journal.flush();
-    });
-    driver.stores = &watched;
+    driver.stores = &stores.storage();
     QElapsedTimer lifetime;
     lifetime.start();
     while (lifetime.elapsed() < 60'000)
@@ -237,8 +256,11 @@ TEST(StoreFaultsTest, APlayerKilledAtRandomMomentsLeavesAWholeStateOfEachKeyForT
         EXPECT_FALSE(states.empty()) << when;
         expectWholeStates(files, states, when);
 
+        // What this start stores is journaled too, since the next kill may come before the player stores
+        // again.
+        JournaledStorage stores(folder.path());
         PlayerDriver driver;
-        driver.stores = &files;
+        driver.stores = &stores.storage();
         driver.start(faultGuide());
         EXPECT_GE(driver.beans().model.historyIndex(), 1) << when;
     }
