@@ -36,8 +36,8 @@ Item {
     Wheel {
         id: grpImgWheel
 
-        wheelOpacity: skin.host.state === Media.EndOfStepResponses || skin.showsControls ? 1 : 0.3
-        timeText: skin.showsControls ? skin.host.timeText : ""
+        wheelOpacity: 0.3
+        timeText: grpMediaButtons.visible ? skin.host.timeText : ""
 
         TapHandler {
             acceptedDevices: PointerDevice.TouchScreen
@@ -61,10 +61,76 @@ Item {
         }
     }
 
+    // A change of state fades the wheel and the playback buttons in or out, unless the host asks for it to
+    // show at once. Buttons that go to "Playback" stay on for the host's delay first; in the other states
+    // they are gone at once.
+    Connections {
+        function onStateChanged() {
+            skin.followState();
+        }
+
+        target: skin.host
+    }
+
+    function followState() {
+        const wheelOpacity = skin.host.state === Media.EndOfStepResponses || skin.showsControls ? 1 : 0.3;
+        const buttonsOpacity = skin.showsControls ? 1 : 0;
+        const hasButtons = skin.showsControls || skin.host.state === Media.Playback;
+        transition.stop();
+        if (!hasButtons)
+            grpMediaButtons.opacity = 0;
+        if (!skin.host.isStateChangeAnimated) {
+            grpMediaButtons.opacity = buttonsOpacity;
+            grpImgWheel.wheelOpacity = wheelOpacity;
+            return;
+        }
+        lingering.duration = !skin.showsControls && grpMediaButtons.visible ? skin.host.fadeToPlaybackDelay : 0;
+        wheelFade.to = wheelOpacity;
+        buttonsFade.to = buttonsOpacity;
+        transition.start();
+    }
+
+    Component.onCompleted: followState()
+
+    SequentialAnimation {
+        id: transition
+
+        PauseAnimation {
+            id: lingering
+        }
+
+        ParallelAnimation {
+            NumberAnimation {
+                id: wheelFade
+
+                target: grpImgWheel
+                property: "wheelOpacity"
+                duration: 250
+            }
+
+            NumberAnimation {
+                id: buttonsFade
+
+                target: grpMediaButtons
+                property: "opacity"
+                duration: 250
+            }
+        }
+    }
+
+    Binding {
+        target: skin.host
+        property: "isPlayPauseVisible"
+        value: btnPlayPause.visible
+    }
+
     Item {
+        id: grpMediaButtons
+
         objectName: "grpMediaButtons"
         anchors.fill: parent
-        visible: skin.showsControls
+        opacity: 0
+        visible: opacity > 0
 
         TogglePlaybackHoldOnContinueSkin {
             id: btnPlayPause

@@ -21,12 +21,6 @@ Item {
 
         objectName: "imgWheel"
         source: "qrc:/pictures/wheel.svg"
-
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 250
-            }
-        }
     }
 
     Picture {
