@@ -134,12 +134,15 @@ void Media::setState(State state, bool isAnimated)
 {
     if (std::exchange(m_state, state) == state)
         return;
-    m_isStateChangeAnimated = isAnimated;
-    // Before the skin hears of the state, so that its fade takes the delay that the timer sets.
     if (state != State::Playback && state != State::PlaybackResponses)
         m_autoHide = {};
     else if (!m_device.hasTouch() && isPlaying())
         startAutoHide();
+    m_isStateChangeAnimated = isAnimated;
+    m_transitionDelay =
+        state == State::Playback && m_isPlayPauseVisible ? m_fadeToPlaybackDelay : Milliseconds::zero();
+    // The skin's fades must know how to run before the state's values change.
+    emit transitionChanged();
     emit stateChanged();
 
     if (state == State::EndOfStepResponses)

@@ -24,8 +24,8 @@ class Media : public QObject {
     Q_PROPERTY(tamo::HostListModel* moreResponses READ moreResponses CONSTANT)
     Q_PROPERTY(tamo::FilesAndURLs* filesAndURLs READ filesAndURLs CONSTANT)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
-    Q_PROPERTY(bool isStateChangeAnimated READ isStateChangeAnimated NOTIFY stateChanged)
-    Q_PROPERTY(int fadeToPlaybackDelay READ fadeToPlaybackDelay NOTIFY stateChanged)
+    Q_PROPERTY(bool isStateChangeAnimated READ isStateChangeAnimated NOTIFY transitionChanged)
+    Q_PROPERTY(int transitionDelay READ transitionDelay NOTIFY transitionChanged)
     Q_PROPERTY(bool isPlayPauseVisible MEMBER m_isPlayPauseVisible NOTIFY isPlayPauseVisibleChanged)
     Q_PROPERTY(bool isPlayPauseSelected READ isPlayPauseSelected NOTIFY isPlayPauseSelectedChanged)
     Q_PROPERTY(QString backCaption READ backCaption NOTIFY captionsChanged)
@@ -69,8 +69,8 @@ public:
     State state() const { return m_state; }
     /// Whether the skin plays the transition into the state, or shows the state at once.
     bool isStateChangeAnimated() const { return m_isStateChangeAnimated; }
-    /// How long the playback buttons stay on after a change to "Playback" before they fade.
-    int fadeToPlaybackDelay() const { return static_cast<int>(m_fadeToPlaybackDelay.count()); }
+    /// How long the transition waits before it begins: playback buttons that go linger for a while.
+    int transitionDelay() const { return static_cast<int>(m_transitionDelay.count()); }
     bool isPlayPauseSelected() const { return m_isPlayPauseSelected; }
     QString backCaption() const;
     QString holdOnCaption() const;
@@ -91,6 +91,8 @@ public:
     Q_INVOKABLE void movePointer(bool isOverWheel);
 
 signals:
+    /// Announced before the state that it leads into.
+    void transitionChanged();
     void stateChanged();
     void isPlayPauseVisibleChanged();
     void isPlayPauseSelectedChanged();
@@ -122,6 +124,7 @@ private:
     /// The skin tells it: the buttons stay on while they fade, and during the delay before it.
     bool m_isPlayPauseVisible = false;
     Milliseconds m_fadeToPlaybackDelay = PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT;
+    Milliseconds m_transitionDelay{0};
     bool m_isPlayPauseSelected = false;
     bool m_waitingToUpdatePause = false;
     Subscription m_pauseSwitch;

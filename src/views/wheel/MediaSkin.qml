@@ -10,6 +10,7 @@ Item {
     required property Media host
 
     readonly property bool showsControls: host.state === Media.PlaybackResponses
+    readonly property int transitionDuration: 250
 
     // The room below the stage: the stage keeps the mouse for the controls of its videos. Above the stage and
     // the buttons the wheel hears nothing, and its buttons go at the idle time.
@@ -36,8 +37,11 @@ Item {
     Wheel {
         id: grpImgWheel
 
-        wheelOpacity: 0.3
+        wheelOpacity: skin.host.state === Media.EndOfStepResponses || skin.showsControls ? 1 : 0.3
         timeText: grpMediaButtons.visible ? skin.host.timeText : ""
+        isFadeAnimated: skin.host.isStateChangeAnimated
+        fadeDelay: skin.host.transitionDelay
+        fadeDuration: skin.transitionDuration
 
         TapHandler {
             acceptedDevices: PointerDevice.TouchScreen
@@ -61,63 +65,6 @@ Item {
         }
     }
 
-    // A change of state fades the wheel and the playback buttons in or out, unless the host asks for it to
-    // show at once. Buttons that go to "Playback" stay on for the host's delay first; in the other states
-    // they are gone at once.
-    Connections {
-        function onStateChanged() {
-            skin.followState();
-        }
-
-        target: skin.host
-    }
-
-    function followState() {
-        const wheelOpacity = skin.host.state === Media.EndOfStepResponses || skin.showsControls ? 1 : 0.3;
-        const buttonsOpacity = skin.showsControls ? 1 : 0;
-        const hasButtons = skin.showsControls || skin.host.state === Media.Playback;
-        transition.stop();
-        if (!hasButtons)
-            grpMediaButtons.opacity = 0;
-        if (!skin.host.isStateChangeAnimated) {
-            grpMediaButtons.opacity = buttonsOpacity;
-            grpImgWheel.wheelOpacity = wheelOpacity;
-            return;
-        }
-        lingering.duration = !skin.showsControls && grpMediaButtons.visible ? skin.host.fadeToPlaybackDelay : 0;
-        wheelFade.to = wheelOpacity;
-        buttonsFade.to = buttonsOpacity;
-        transition.start();
-    }
-
-    Component.onCompleted: followState()
-
-    SequentialAnimation {
-        id: transition
-
-        PauseAnimation {
-            id: lingering
-        }
-
-        ParallelAnimation {
-            NumberAnimation {
-                id: wheelFade
-
-                target: grpImgWheel
-                property: "wheelOpacity"
-                duration: 250
-            }
-
-            NumberAnimation {
-                id: buttonsFade
-
-                target: grpMediaButtons
-                property: "opacity"
-                duration: 250
-            }
-        }
-    }
-
     Binding {
         target: skin.host
         property: "isPlayPauseVisible"
@@ -129,8 +76,23 @@ Item {
 
         objectName: "grpMediaButtons"
         anchors.fill: parent
-        opacity: 0
-        visible: opacity > 0
+        // Gone at once in the states that have no playback buttons.
+        visible: opacity > 0 && (skin.showsControls || skin.host.state === Media.Playback)
+        opacity: skin.showsControls ? 1 : 0
+
+        Behavior on opacity {
+            enabled: skin.host.isStateChangeAnimated
+
+            SequentialAnimation {
+                PauseAnimation {
+                    duration: skin.host.transitionDelay
+                }
+
+                NumberAnimation {
+                    duration: skin.transitionDuration
+                }
+            }
+        }
 
         TogglePlaybackHoldOnContinueSkin {
             id: btnPlayPause

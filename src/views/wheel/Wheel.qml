@@ -4,6 +4,9 @@ import Tamo.Controls
 // The wheel in the middle of the bottom edge, and in it the figure that stands for the user.
 Item {
     property alias wheelOpacity: imgWheel.opacity
+    property alias isFadeAnimated: fade.enabled
+    property alias fadeDelay: fadeDelay.duration
+    property alias fadeDuration: fadeMove.duration
     property alias timeText: lblMediaTime.text
     // Points on the rim, as far in from a side and as high above the bottom edge as they say, on which the
     // playback buttons' tabs end.
@@ -21,6 +24,20 @@ Item {
 
         objectName: "imgWheel"
         source: "qrc:/pictures/wheel.svg"
+
+        Behavior on opacity {
+            id: fade
+
+            SequentialAnimation {
+                PauseAnimation {
+                    id: fadeDelay
+                }
+
+                NumberAnimation {
+                    id: fadeMove
+                }
+            }
+        }
     }
 
     Picture {

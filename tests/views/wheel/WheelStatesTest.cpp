@@ -162,7 +162,7 @@ TEST_P(WheelStatesWithMouseTest, TheButtonsGoWhenThePointerIdlesOrLeavesTheWheel
     EXPECT_EQ(media.state(), State::PlaybackResponses);
     scheduler.advance(1ms);
     EXPECT_EQ(media.state(), State::Playback);
-    EXPECT_EQ(media.fadeToPlaybackDelay(), 2000) << "the buttons linger as long again";
+    EXPECT_EQ(media.transitionDelay(), 2000) << "the buttons linger as long again";
 
     // Back over the wheel while they linger, they stay without coming in anew.
     media.movePointer(true);
@@ -197,7 +197,7 @@ TEST_P(WheelStatesWithTouchTest, AFingerOnTheWheelShowsTheButtonsAndHidesThemOnl
 
     media.pressWheel();
     EXPECT_EQ(media.state(), State::Playback);
-    EXPECT_EQ(media.fadeToPlaybackDelay(), 10);
+    EXPECT_EQ(media.transitionDelay(), 10);
     media.pressWheel();
     EXPECT_EQ(media.state(), State::Playback) << "too soon after the last tap";
 
