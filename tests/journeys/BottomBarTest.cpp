@@ -213,5 +213,27 @@ TEST_P(BottomBarTest, AFingerLightsTheLeftButtonOnlyAfterAPauseAndItsTapLeavesNo
     EXPECT_FALSE(left.showsOverLook());
 }
 
+TEST_P(BottomBarTest, AFingerLightsARowFromItsPressAndTheNextOpeningShowsItUnlit)
+{
+    startGuide();
+    goTo(2);
+    tap(GetParam().wishes);
+    auto& row = dynamic_cast<TouchPressButton&>(*screen().item(GetParam().outlineRow).parentItem());
+    const QPointF centre = screen().bounds(GetParam().outlineRow).center();
+
+    screen().press(centre);
+    EXPECT_EQ(row.hasBeenClickedMultitouch(), GetParam().touch);
+    screen().moveTo(centre + QPointF(0, -300));
+    EXPECT_FALSE(row.hasBeenClickedMultitouch());
+    screen().release();
+
+    screen().wait(600ms);
+    screen().press(centre);
+    screen().release();
+    ASSERT_FALSE(isListOpen());
+    EXPECT_FALSE(row.hasBeenClickedMultitouch());
+    EXPECT_FALSE(row.showsOverLook());
+}
+
 } // namespace
 } // namespace tamo

@@ -347,6 +347,12 @@ TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
     EXPECT_EQ(hostPage.opened[0], QUrl("https://example.org/grind"));
     EXPECT_TRUE(hostPage.opened[1].isLocalFile());
     EXPECT_TRUE(hostPage.opened[1].toLocalFile().endsWith("Recipe.PDF"));
+
+    // A link that nothing on the system opens was not followed.
+    hostPage.opens = false;
+    tap("About grinding");
+    EXPECT_EQ(hostPage.opened.size(), 3U);
+    EXPECT_EQ(clicks.size(), 1U);
 }
 
 } // namespace

@@ -16,8 +16,9 @@ public:
     virtual QString fragment() const = 0;
     virtual void setFragment(const QString& fragment) = 0;
 
-    /// Opens an address in a new browser window, or a file in its default application.
-    virtual void open(const QUrl& address) = 0;
+    /// Opens an address in a new browser window, or a file in its default application. False where nothing
+    /// could open it.
+    virtual bool open(const QUrl& address) = 0;
 
     virtual bool canReload() const = 0;
     /// Starts the player anew; does nothing where that is not possible.

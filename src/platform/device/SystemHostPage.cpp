@@ -17,10 +17,12 @@ void SystemHostPage::setTitle(const QString& title)
         window->setTitle(title);
 }
 
-void SystemHostPage::open(const QUrl& address)
+bool SystemHostPage::open(const QUrl& address)
 {
-    if (!QDesktopServices::openUrl(address))
-        qCInfo(lcHostPage) << "Nothing opens" << address.toDisplayString();
+    if (QDesktopServices::openUrl(address))
+        return true;
+    qCInfo(lcHostPage) << "Nothing opens" << address.toDisplayString();
+    return false;
 }
 
 } // namespace tamo

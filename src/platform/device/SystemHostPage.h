@@ -12,7 +12,7 @@ public:
     QString fragment() const override { return m_fragment; }
     void setFragment(const QString& fragment) override { m_fragment = fragment; }
 
-    void open(const QUrl& address) override;
+    bool open(const QUrl& address) override;
 
     bool canReload() const override { return false; }
     void reload() override {}

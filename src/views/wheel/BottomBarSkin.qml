@@ -41,7 +41,7 @@ Item {
             onWindowResized: skin.host.closeList()
         }
 
-        BottomBarRightGroupItemButton {
+        BottomBarRightGroupItemButtonSkin {
             id: feedbackRow
 
             label: skin.host.feedbackCaption
@@ -49,7 +49,7 @@ Item {
             onClicked: skin.host.requestFeedback()
         }
 
-        BottomBarRightGroupItemButton {
+        BottomBarRightGroupItemButtonSkin {
             id: outlineRow
 
             label: skin.host.outlineCaption

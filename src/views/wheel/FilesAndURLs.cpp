@@ -182,18 +182,16 @@ void FilesAndURLs::addFileButton(const OperatorVO& action)
     connect(&button, &FileButton::clicked, this, [this, &button] { open(button, -1); });
 }
 
-/// The opener of the system takes it, never a shell. An address that is not of the web is not opened, and
-/// then no click is logged.
+/// The opener of the system takes it, never a shell. A link that is not of the web is not opened, and a
+/// link that nothing opens is no click for the log.
 void FilesAndURLs::open(const FileButton& button, int linkId)
 {
     if (!button.isLink()) {
         m_hostPage.open(button.address());
         return;
     }
-    if (!isWebAddress(button.address()))
-        return;
-    m_hostPage.open(button.address());
-    m_bus.raise(LinkClickedEvent::LINK_CLICKED, {.id = linkId, .url = button.address().toString()});
+    if (isWebAddress(button.address()) && m_hostPage.open(button.address()))
+        m_bus.raise(LinkClickedEvent::LINK_CLICKED, {.id = linkId, .url = button.address().toString()});
 }
 
 } // namespace tamo

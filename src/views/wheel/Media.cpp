@@ -49,6 +49,8 @@ Media::Media(EventBus& bus, const ResponseContext& context, const Device& device
     m_subscriptions +=
         bus.subscribe(BreadCrumbEvent::SLIDE_OUT_STARTING, [this] { setState(State::Normal); });
     m_subscriptions += bus.subscribe(BreadCrumbEvent::SLIDE_OUT_COMPLETE, this, &Media::onSlideOutComplete);
+    // The wheel follows the model from the start: before any step has played, that is the end of one.
+    onViewedChanged();
 }
 
 QString Media::backCaption() const
@@ -127,24 +129,35 @@ void Media::onSlideOutComplete()
         setState(State::Playback);
 }
 
-void Media::setState(State state)
+/// Only a change of state does anything: what a state brings comes once, when it is entered.
+void Media::setState(State state, bool isAnimated)
 {
-    const State old = std::exchange(m_state, state);
-    if (old != state)
-        emit stateChanged();
-
-    if (state == State::Playback || state == State::PlaybackResponses) {
-        if (!m_device.hasTouch() && isPlaying())
-            startAutoHide();
+    if (std::exchange(m_state, state) == state)
         return;
-    }
-    m_autoHide = {};
-    if (state == State::EndOfStepResponses && old != state)
+    if (state != State::Playback && state != State::PlaybackResponses)
+        m_autoHide = {};
+    else if (!m_device.hasTouch() && isPlaying())
+        startAutoHide();
+    m_isStateChangeAnimated = isAnimated;
+    m_transitionDelay =
+        state == State::Playback && m_isPlayPauseVisible ? m_fadeToPlaybackDelay : Milliseconds::zero();
+    // The skin's fades must know how to run before the state's values change.
+    emit transitionChanged();
+    emit stateChanged();
+
+    if (state == State::EndOfStepResponses)
         m_responses.fadeIn();
 }
 
+void Media::showPlaybackButtons()
+{
+    setState(State::PlaybackResponses, !m_isPlayPauseVisible);
+}
+
+/// The buttons that the idle time sends away linger as long again before they fade.
 void Media::startAutoHide()
 {
+    m_fadeToPlaybackDelay = PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT;
     m_autoHide = m_context.scheduler.after(PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT, [this] {
         m_autoHide = {};
         if (m_context.playback.playState() != PlaybackStates::PAUSE)
@@ -180,7 +193,10 @@ void Media::clickPlayPause(WheelToggleButton* button)
         return;
     }
     setPlayPauseSelected(button->isSelected());
-    setState(m_isPlayPauseSelected ? State::PlaybackResponses : State::Playback);
+    if (m_isPlayPauseSelected)
+        showPlaybackButtons();
+    else
+        setState(State::Playback);
     m_bus.raise(PreviewEvent::CLICK_STOP_PLAY);
     // The pause that this caused has shown the buttons already.
     m_waitingToUpdatePause = false;
@@ -205,7 +221,7 @@ void Media::clickForward(WheelButton* button)
 void Media::showButtonsAfterSkip()
 {
     if (isPlaying()) {
-        setState(State::PlaybackResponses);
+        showPlaybackButtons();
         startAutoHide();
     }
 }
@@ -221,10 +237,12 @@ void Media::pressWheel()
     if (!m_device.hasTouch() || m_context.playback.playState() == PlaybackStates::END
         || !m_context.clickGate.IsValidClick())
         return;
-    if (m_state != State::PlaybackResponses)
-        setState(State::PlaybackResponses);
-    else if (m_context.playback.playState() != PlaybackStates::PAUSE)
+    if (m_state != State::PlaybackResponses) {
+        showPlaybackButtons();
+    } else if (m_isPlayPauseVisible && m_context.playback.playState() != PlaybackStates::PAUSE) {
+        m_fadeToPlaybackDelay = PRESS_HIDE_DELAY;
         setState(State::Playback);
+    }
 }
 
 void Media::movePointer(bool isOverWheel)
@@ -232,7 +250,7 @@ void Media::movePointer(bool isOverWheel)
     if (m_device.hasTouch() || (m_state != State::Playback && m_state != State::PlaybackResponses))
         return;
     if (isOverWheel) {
-        setState(State::PlaybackResponses);
+        showPlaybackButtons();
         if (isPlaying())
             startAutoHide();
     } else if (isPlaying()) {

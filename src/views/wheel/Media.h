@@ -24,6 +24,9 @@ class Media : public QObject {
     Q_PROPERTY(tamo::HostListModel* moreResponses READ moreResponses CONSTANT)
     Q_PROPERTY(tamo::FilesAndURLs* filesAndURLs READ filesAndURLs CONSTANT)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool isStateChangeAnimated READ isStateChangeAnimated NOTIFY transitionChanged)
+    Q_PROPERTY(int transitionDelay READ transitionDelay NOTIFY transitionChanged)
+    Q_PROPERTY(bool isPlayPauseVisible MEMBER m_isPlayPauseVisible NOTIFY isPlayPauseVisibleChanged)
     Q_PROPERTY(bool isPlayPauseSelected READ isPlayPauseSelected NOTIFY isPlayPauseSelectedChanged)
     Q_PROPERTY(QString backCaption READ backCaption NOTIFY captionsChanged)
     Q_PROPERTY(QString holdOnCaption READ holdOnCaption NOTIFY captionsChanged)
@@ -48,6 +51,8 @@ public:
 
     static constexpr Milliseconds PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT{2000};
     static constexpr Milliseconds PAUSE_SHOW_DELAY{1200};
+    /// How soon the playback buttons begin to go once a finger has sent them away.
+    static constexpr Milliseconds PRESS_HIDE_DELAY{10};
     static constexpr int BOTTOM_BAR_HEIGHT = 44;
     /// The room below the stage, in which the responses stand.
     static constexpr int FLOOR_HEIGHT = 192;
@@ -62,6 +67,10 @@ public:
     FilesAndURLs* filesAndURLs() const { return &m_filesAndURLs; }
 
     State state() const { return m_state; }
+    /// Whether the skin plays the transition into the state, or shows the state at once.
+    bool isStateChangeAnimated() const { return m_isStateChangeAnimated; }
+    /// How long the transition waits before it begins: playback buttons that go linger for a while.
+    int transitionDelay() const { return static_cast<int>(m_transitionDelay.count()); }
     bool isPlayPauseSelected() const { return m_isPlayPauseSelected; }
     QString backCaption() const;
     QString holdOnCaption() const;
@@ -82,7 +91,10 @@ public:
     Q_INVOKABLE void movePointer(bool isOverWheel);
 
 signals:
+    /// Announced before the state that it leads into.
+    void transitionChanged();
     void stateChanged();
+    void isPlayPauseVisibleChanged();
     void isPlayPauseSelectedChanged();
     void captionsChanged();
     void timeTextChanged();
@@ -92,7 +104,9 @@ private:
     void onPlayStateChanged();
     void onSlideOutComplete();
 
-    void setState(State state);
+    void setState(State state, bool isAnimated = true);
+    /// The playback buttons asked for by the user: buttons that are still on come back without a fade.
+    void showPlaybackButtons();
     void startAutoHide();
     void setPlayPauseSelected(bool isSelected);
     bool isPlaying() const;
@@ -106,6 +120,11 @@ private:
     WheelResponses m_responses;
 
     State m_state = State::Playback;
+    bool m_isStateChangeAnimated = true;
+    /// The skin tells it: the buttons stay on while they fade, and during the delay before it.
+    bool m_isPlayPauseVisible = false;
+    Milliseconds m_fadeToPlaybackDelay = PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT;
+    Milliseconds m_transitionDelay{0};
     bool m_isPlayPauseSelected = false;
     bool m_waitingToUpdatePause = false;
     Subscription m_pauseSwitch;

@@ -10,6 +10,7 @@ Item {
     required property Media host
 
     readonly property bool showsControls: host.state === Media.PlaybackResponses
+    readonly property int transitionDuration: 250
 
     // The room below the stage: the stage keeps the mouse for the controls of its videos. Above the stage and
     // the buttons the wheel hears nothing, and its buttons go at the idle time.
@@ -37,7 +38,10 @@ Item {
         id: grpImgWheel
 
         wheelOpacity: skin.host.state === Media.EndOfStepResponses || skin.showsControls ? 1 : 0.3
-        timeText: skin.showsControls ? skin.host.timeText : ""
+        timeText: grpMediaButtons.visible ? skin.host.timeText : ""
+        isFadeAnimated: skin.host.isStateChangeAnimated
+        fadeDelay: skin.host.transitionDelay
+        fadeDuration: skin.transitionDuration
 
         TapHandler {
             acceptedDevices: PointerDevice.TouchScreen
@@ -61,10 +65,34 @@ Item {
         }
     }
 
+    Binding {
+        target: skin.host
+        property: "isPlayPauseVisible"
+        value: btnPlayPause.visible
+    }
+
     Item {
+        id: grpMediaButtons
+
         objectName: "grpMediaButtons"
         anchors.fill: parent
-        visible: skin.showsControls
+        // Gone at once in the states that have no playback buttons.
+        visible: opacity > 0 && (skin.showsControls || skin.host.state === Media.Playback)
+        opacity: skin.showsControls ? 1 : 0
+
+        Behavior on opacity {
+            enabled: skin.host.isStateChangeAnimated
+
+            SequentialAnimation {
+                PauseAnimation {
+                    duration: skin.host.transitionDelay
+                }
+
+                NumberAnimation {
+                    duration: skin.transitionDuration
+                }
+            }
+        }
 
         TogglePlaybackHoldOnContinueSkin {
             id: btnPlayPause

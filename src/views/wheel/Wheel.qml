@@ -4,6 +4,9 @@ import Tamo.Controls
 // The wheel in the middle of the bottom edge, and in it the figure that stands for the user.
 Item {
     property alias wheelOpacity: imgWheel.opacity
+    property alias isFadeAnimated: fade.enabled
+    property alias fadeDelay: fadeDelay.duration
+    property alias fadeDuration: fadeMove.duration
     property alias timeText: lblMediaTime.text
     // Points on the rim, as far in from a side and as high above the bottom edge as they say, on which the
     // playback buttons' tabs end.
@@ -23,8 +26,16 @@ Item {
         source: "qrc:/pictures/wheel.svg"
 
         Behavior on opacity {
-            NumberAnimation {
-                duration: 250
+            id: fade
+
+            SequentialAnimation {
+                PauseAnimation {
+                    id: fadeDelay
+                }
+
+                NumberAnimation {
+                    id: fadeMove
+                }
             }
         }
     }

@@ -14,13 +14,19 @@ public:
     QString fragment() const override { return m_fragment; }
     void setFragment(const QString& fragment) override { m_fragment = fragment; }
 
-    void open(const QUrl& address) override { opened.push_back(address); }
+    bool open(const QUrl& address) override
+    {
+        opened.push_back(address);
+        return opens;
+    }
 
     bool canReload() const override { return reloadable; }
     void reload() override { ++reloadCount; }
 
     QString title;
     std::vector<QUrl> opened;
+    /// Whether the system finds something that opens what it is asked.
+    bool opens = true;
     bool reloadable = false;
     int reloadCount = 0;
 

@@ -1,13 +1,12 @@
 import QtQuick
 import Tamo.Controls
+import Tamo.Wheel
 
 // A row of the list that the bottom bar unfolds.
-Button {
+BottomBarRightGroupItemButton {
     id: button
 
     property alias icon: iconDisplay.source
-
-    readonly property bool isLit: skinState === Button.Down || (skinState === Button.Over && !pressed)
 
     width: parent.width
     height: 40
@@ -18,8 +17,8 @@ Button {
         anchors.fill: parent
         anchors.bottomMargin: 1
         radius: Theme.buttonRadius
-        color: button.isLit ? Theme.accentShade : Theme.raised
-        border.color: button.isLit ? Theme.accent : Theme.line
+        color: button.showsOverLook ? Theme.accentShade : Theme.raised
+        border.color: button.showsOverLook ? Theme.accent : Theme.line
     }
 
     Picture {
