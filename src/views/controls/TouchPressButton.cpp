@@ -1,4 +1,4 @@
-#include "views/wheel/TouchPressButton.h"
+#include "views/controls/TouchPressButton.h"
 
 #include "core/Assign.h"
 #include "views/controls/SkinContext.h"
