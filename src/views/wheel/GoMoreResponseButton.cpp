@@ -98,6 +98,12 @@ QUrl GoMoreResponseButton::verificationImage() const
     return m_context.images.image(EmbeddedImages::verification);
 }
 
+void GoMoreResponseButton::pressByTouch()
+{
+    if (m_context.clickGate.IsValidClickWithoutUpdate())
+        setTabLit(true);
+}
+
 void GoMoreResponseButton::click()
 {
     if (!isEnabled() || !m_context.clickGate.IsValidClick())
@@ -183,6 +189,7 @@ void GoMoreResponseButton::closeList()
 {
     m_rows.clear();
     m_isListOpen = false;
+    setTabLit(false);
     emit isListOpenChanged();
     emit listHeightChanged();
     emit isDownChanged();
@@ -190,8 +197,16 @@ void GoMoreResponseButton::closeList()
 
 void GoMoreResponseButton::setTilesShown(bool areShown)
 {
+    if (!areShown)
+        setTabLit(false);
     if (assign(m_areTilesShown, areShown))
         emit isDownChanged();
+}
+
+void GoMoreResponseButton::setTabLit(bool isLit)
+{
+    if (assign(m_isTabLit, isLit))
+        emit isTabLitChanged();
 }
 
 void GoMoreResponseButton::raiseTiles(const Notice<ResponsePMEvent::Response>& notice)
