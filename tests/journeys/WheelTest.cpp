@@ -1,5 +1,6 @@
 #include "playback/LinkClickedEvent.h"
 #include "support/app/PlayerDriver.h"
+#include "support/core/NoticeLog.h"
 #include "views/controls/TouchPressButton.h"
 #include "views/wheel/WheelButton.h"
 
@@ -368,6 +369,32 @@ TEST_P(WheelTest, AFingerLightsAResponsesTabOnlyWithAPressThatTheGateWouldTakeAn
     EXPECT_FALSE(group.isTabLit());
     // The mouse still rests on it.
     EXPECT_EQ(tab(groupButton), touch ? "goChoopChickTopUp.svg" : "goChoopChickTopOver.svg");
+}
+
+TEST_P(WheelTest, AGroupOnTheMediaPaneStandsOpenWithItsTilesAtTheEndAndItsTapsHideAndShowThem)
+{
+    device.touch = GetParam().touch;
+    start(project({step(1).next(2).with({spoken(1)}),
+                   step(2).with({spoken(2), choose(20, 30).at(0, 3000).onMediaPane()}),
+                   chooseZone(30, {choice(31, "in;", 32), choice(33, "in;", 34)}).title("Let me choose")},
+                  {.chapterNote = GetParam().chapterNote}));
+    goOnTo(2);
+    screen().wait(1s);
+    NoticeLog tiles(beans().bus, ResponsePMEvent::GOON_SHOW_RESPONSES, ResponsePMEvent::GOON_HIDE_RESPONSES);
+    const GoMoreResponseButton& group = views().media.goResponseButtons().at(0);
+    const auto& groupButton = dynamic_cast<TouchPressButton&>(screen().item("goTop"));
+    ASSERT_TRUE(group.isDown());
+    EXPECT_TRUE(screen().shows("Choice 31"));
+
+    tap("Let me choose");
+    EXPECT_FALSE(group.isDown());
+    EXPECT_FALSE(screen().shows("Choice 31"));
+    EXPECT_FALSE(groupButton.hasBeenClickedMultitouch());
+    tap("Let me choose");
+    EXPECT_TRUE(group.isDown());
+    EXPECT_TRUE(screen().shows("Choice 31"));
+    EXPECT_THAT(tiles.take(), ElementsAre(ResponsePMEvent::GOON_HIDE_RESPONSES.text(),
+                                          ResponsePMEvent::GOON_SHOW_RESPONSES.text()));
 }
 
 TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)

@@ -89,8 +89,11 @@ void GoMoreResponseButton::setEnabled(bool isEnabled)
 
 void GoMoreResponseButton::setShown(bool isShown)
 {
-    if (assign(m_isShown, isShown))
-        emit isShownChanged();
+    if (!assign(m_isShown, isShown))
+        return;
+    if (isShown)
+        followTilesAtEndOfStep();
+    emit isShownChanged();
 }
 
 QUrl GoMoreResponseButton::verificationImage() const

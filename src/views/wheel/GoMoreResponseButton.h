@@ -116,6 +116,7 @@ public:
     bool isEnabled() const { return m_spec.enabled; }
     void setEnabled(bool isEnabled);
     bool isShown() const { return m_isShown; }
+    /// It comes in at the end of the step, or where the step goes straight to its end.
     void setShown(bool isShown);
     static int fadeDuration() { return END_OF_STEP_RESPONSES_SHOW_DURATION; }
     bool isVerified() const { return m_isVerified; }
@@ -145,8 +146,6 @@ public:
     Q_INVOKABLE void click();
     /// A press elsewhere in the window, or a new size of it, closes the list.
     Q_INVOKABLE void closeListFromOutside();
-    /// At the end of a step whose tiles open by themselves, a response on the media pane shows them as open.
-    void followTilesAtEndOfStep();
 
     bool isListOpen() const { return m_isListOpen; }
     HostListModel* rows() { return &m_rows; }
@@ -168,6 +167,8 @@ signals:
     void listHeightChanged();
 
 private:
+    /// At the end of a step whose tiles open by themselves, a response on the media pane shows them as open.
+    void followTilesAtEndOfStep();
     void clickGroup();
     void openList();
     /// A closing list, like hiding tiles, takes the light of the finger that opened it.
