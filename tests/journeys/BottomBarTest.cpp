@@ -1,6 +1,6 @@
 #include "playback/SystemStepEvent.h"
 #include "support/app/PlayerDriver.h"
-#include "views/wheel/TouchPressButton.h"
+#include "views/controls/TouchPressButton.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,6 @@
 #include "playback/SystemStepEvent.h"
 #include "support/app/ServerRig.h"
+#include "views/controls/TouchPressButton.h"
 
 #include <gmock/gmock.h>
 
@@ -117,6 +118,42 @@ TEST_P(SystemStepScreenTest, TheOutlineTakesTheUserToAPickedStepAndRecordsTheCho
     EXPECT_EQ(stepId(), 4);
     EXPECT_EQ(beans().model.getElementById<ChooseZoneVO>(40)->selectedContentId(), 41);
     EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2, 4));
+}
+
+TEST_P(SystemStepScreenTest, AButtonTakesItsOverPicturesFromTheMouseOrFromAFingerUntilTheFingerLeaves)
+{
+    const bool touch = GetParam().touch;
+    startGuide();
+    goOnTo(2);
+    openFromList(GetParam().outlineRow);
+    const QString goBack = "systemStepButton:" + GetParam().goBack;
+    const QPointF centre = screen().bounds(goBack).center();
+    const auto pictures = [this](const QString& name) {
+        const QQuickItem& button = screen().item(name);
+        return button.property("tab").toUrl().fileName() + ' '
+               + button.property("background").toUrl().fileName();
+    };
+    const QString up = "systemStepChoopChickBottomUp.svg ";
+    const QString over = "systemStepChoopChickBottomOver.svg systemStepBackgroundOver.svg";
+
+    if (!touch)
+        screen().moveTo(centre);
+    EXPECT_EQ(pictures(goBack), touch ? up : over);
+    screen().press(centre);
+    EXPECT_EQ(pictures(goBack), "systemStepChoopChickBottomDown.svg systemStepBackgroundSelected.svg");
+    screen().moveTo(centre + QPointF(0, -200));
+    EXPECT_EQ(pictures(goBack), touch ? up : over);
+    screen().release();
+    EXPECT_EQ(pictures("systemStepButton:" + GetParam().prompt), "systemStepChoopChickMidDisabled.svg ");
+
+    // Too soon after a tap on the outline, a finger's tap does not count, and its light stays.
+    screen().click("Filter coffee");
+    screen().click(centre);
+    EXPECT_EQ(isShown(), touch);
+    if (touch) {
+        EXPECT_EQ(pictures(goBack), over);
+        EXPECT_TRUE(dynamic_cast<TouchPressButton&>(screen().item(goBack)).hasBeenClickedMultitouch());
+    }
 }
 
 TEST_P(SystemStepScreenTest, PickingTheOriginAgainRestoresThePromptAndAStepSeenBeforeOpensAtItsEnd)

@@ -1,5 +1,7 @@
 #include "playback/LinkClickedEvent.h"
 #include "support/app/PlayerDriver.h"
+#include "support/core/NoticeLog.h"
+#include "views/controls/TouchPressButton.h"
 #include "views/wheel/WheelButton.h"
 
 #include <gmock/gmock.h>
@@ -321,6 +323,78 @@ TEST_P(WheelTest, APlaybackButtonLooksTouchedFromAFingersPressUntilItLeavesOrThe
         EXPECT_TRUE(screen().shows(GetParam().goOn));
         EXPECT_EQ(beans().playback.playState(), PlaybackStates::PAUSE);
     }
+}
+
+TEST_P(WheelTest, AFingerLightsAResponsesTabOnlyWithAPressThatTheGateWouldTakeAndAClosingListTakesTheLight)
+{
+    const bool touch = GetParam().touch;
+    startGuide();
+    goOnTo(3);
+    screen().wait(1s);
+    const GoMoreResponseButton& group = views().media.goResponseButtons().at(0);
+    const GoMoreResponseButton& choice = views().media.goResponseButtons().at(1);
+    auto& groupButton = dynamic_cast<TouchPressButton&>(screen().item("goTop"));
+    auto& choiceButton = dynamic_cast<TouchPressButton&>(screen().item("goMid"));
+    const auto tab = [](const TouchPressButton& button) { return button.property("tab").toUrl().fileName(); };
+    const QPointF choiceCentre = screen().bounds("Choice 330").center();
+    const QPointF away = choiceCentre + QPointF(0, 60);
+
+    // The click that opened the list is too recent: the button takes the finger's light, its tab does not.
+    screen().click("Pick a method");
+    ASSERT_TRUE(group.isListOpen());
+    screen().press(choiceCentre);
+    EXPECT_EQ(choiceButton.hasBeenClickedMultitouch(), touch);
+    EXPECT_FALSE(choice.isTabLit());
+    screen().moveTo(away);
+    EXPECT_FALSE(choiceButton.hasBeenClickedMultitouch());
+    screen().release();
+    EXPECT_FALSE(group.isListOpen()) << "a press and a release outside the list";
+
+    screen().wait(600ms);
+    screen().press(choiceCentre);
+    EXPECT_EQ(choice.isTabLit(), touch);
+    EXPECT_EQ(tab(choiceButton), "goChoopChickMidDown.svg");
+    screen().moveTo(away);
+    EXPECT_FALSE(choice.isTabLit());
+    screen().release();
+
+    screen().wait(600ms);
+    tap("Pick a method");
+    ASSERT_TRUE(group.isListOpen());
+    EXPECT_EQ(groupButton.hasBeenClickedMultitouch(), touch);
+    EXPECT_EQ(tab(groupButton), "goChoopChickTopDown.svg");
+    tap("Pick a method");
+    EXPECT_FALSE(group.isListOpen());
+    EXPECT_FALSE(groupButton.hasBeenClickedMultitouch());
+    EXPECT_FALSE(group.isTabLit());
+    // The mouse still rests on it.
+    EXPECT_EQ(tab(groupButton), touch ? "goChoopChickTopUp.svg" : "goChoopChickTopOver.svg");
+}
+
+TEST_P(WheelTest, AGroupOnTheMediaPaneStandsOpenWithItsTilesAtTheEndAndItsTapsHideAndShowThem)
+{
+    device.touch = GetParam().touch;
+    start(project({step(1).next(2).with({spoken(1)}),
+                   step(2).with({spoken(2), choose(20, 30).at(0, 3000).onMediaPane()}),
+                   chooseZone(30, {choice(31, "in;", 32), choice(33, "in;", 34)}).title("Let me choose")},
+                  {.chapterNote = GetParam().chapterNote}));
+    goOnTo(2);
+    screen().wait(1s);
+    NoticeLog tiles(beans().bus, ResponsePMEvent::GOON_SHOW_RESPONSES, ResponsePMEvent::GOON_HIDE_RESPONSES);
+    const GoMoreResponseButton& group = views().media.goResponseButtons().at(0);
+    const auto& groupButton = dynamic_cast<TouchPressButton&>(screen().item("goTop"));
+    ASSERT_TRUE(group.isDown());
+    EXPECT_TRUE(screen().shows("Choice 31"));
+
+    tap("Let me choose");
+    EXPECT_FALSE(group.isDown());
+    EXPECT_FALSE(screen().shows("Choice 31"));
+    EXPECT_FALSE(groupButton.hasBeenClickedMultitouch());
+    tap("Let me choose");
+    EXPECT_TRUE(group.isDown());
+    EXPECT_TRUE(screen().shows("Choice 31"));
+    EXPECT_THAT(tiles.take(), ElementsAre(ResponsePMEvent::GOON_HIDE_RESPONSES.text(),
+                                          ResponsePMEvent::GOON_SHOW_RESPONSES.text()));
 }
 
 TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)

@@ -2,7 +2,7 @@
 
 #include "core/Scheduler.h"
 #include "playback/SystemStepEvent.h"
-#include "views/wheel/TouchPressButton.h"
+#include "views/controls/TouchPressButton.h"
 
 #include <QObject>
 #include <QPointer>

@@ -89,13 +89,22 @@ void GoMoreResponseButton::setEnabled(bool isEnabled)
 
 void GoMoreResponseButton::setShown(bool isShown)
 {
-    if (assign(m_isShown, isShown))
-        emit isShownChanged();
+    if (!assign(m_isShown, isShown))
+        return;
+    if (isShown)
+        followTilesAtEndOfStep();
+    emit isShownChanged();
 }
 
 QUrl GoMoreResponseButton::verificationImage() const
 {
     return m_context.images.image(EmbeddedImages::verification);
+}
+
+void GoMoreResponseButton::pressByTouch()
+{
+    if (m_context.clickGate.IsValidClickWithoutUpdate())
+        setTabLit(true);
 }
 
 void GoMoreResponseButton::click()
@@ -183,6 +192,7 @@ void GoMoreResponseButton::closeList()
 {
     m_rows.clear();
     m_isListOpen = false;
+    setTabLit(false);
     emit isListOpenChanged();
     emit listHeightChanged();
     emit isDownChanged();
@@ -190,8 +200,16 @@ void GoMoreResponseButton::closeList()
 
 void GoMoreResponseButton::setTilesShown(bool areShown)
 {
+    if (!areShown)
+        setTabLit(false);
     if (assign(m_areTilesShown, areShown))
         emit isDownChanged();
+}
+
+void GoMoreResponseButton::setTabLit(bool isLit)
+{
+    if (assign(m_isTabLit, isLit))
+        emit isTabLitChanged();
 }
 
 void GoMoreResponseButton::raiseTiles(const Notice<ResponsePMEvent::Response>& notice)

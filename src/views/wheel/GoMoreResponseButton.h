@@ -67,6 +67,7 @@ class GoMoreResponseButton : public QObject {
     Q_PROPERTY(bool isVerified READ isVerified CONSTANT)
     Q_PROPERTY(bool isGroup READ isGroup CONSTANT)
     Q_PROPERTY(bool isDown READ isDown NOTIFY isDownChanged)
+    Q_PROPERTY(bool isTabLit READ isTabLit NOTIFY isTabLitChanged)
     Q_PROPERTY(QUrl roleImage READ roleImage CONSTANT)
     Q_PROPERTY(QUrl verificationImage READ verificationImage CONSTANT)
     Q_PROPERTY(QUrl groupIconUp READ groupIconUp CONSTANT)
@@ -115,6 +116,7 @@ public:
     bool isEnabled() const { return m_spec.enabled; }
     void setEnabled(bool isEnabled);
     bool isShown() const { return m_isShown; }
+    /// It comes in at the end of the step, or where the step goes straight to its end.
     void setShown(bool isShown);
     static int fadeDuration() { return END_OF_STEP_RESPONSES_SHOW_DURATION; }
     bool isVerified() const { return m_isVerified; }
@@ -134,12 +136,16 @@ public:
     QUrl tabDown() const { return tab("Down"); }
     QUrl tabDisabled() const { return tab("Disabled"); }
 
+    /// On a touch screen the tab takes its over look from a press whose tap the click gate would take now,
+    /// until the finger leaves the response.
+    bool isTabLit() const { return m_isTabLit; }
+    Q_INVOKABLE void pressByTouch();
+    Q_INVOKABLE void fingerLeft() { setTabLit(false); }
+
     /// A normal or random response answers; a group response opens or closes its list or its tiles.
     Q_INVOKABLE void click();
     /// A press elsewhere in the window, or a new size of it, closes the list.
     Q_INVOKABLE void closeListFromOutside();
-    /// At the end of a step whose tiles open by themselves, a response on the media pane shows them as open.
-    void followTilesAtEndOfStep();
 
     bool isListOpen() const { return m_isListOpen; }
     HostListModel* rows() { return &m_rows; }
@@ -156,14 +162,19 @@ signals:
     void enabledChanged();
     void isShownChanged();
     void isDownChanged();
+    void isTabLitChanged();
     void isListOpenChanged();
     void listHeightChanged();
 
 private:
+    /// At the end of a step whose tiles open by themselves, a response on the media pane shows them as open.
+    void followTilesAtEndOfStep();
     void clickGroup();
     void openList();
+    /// A closing list, like hiding tiles, takes the light of the finger that opened it.
     void closeList();
     void setTilesShown(bool areShown);
+    void setTabLit(bool isLit);
     void raiseTiles(const Notice<ResponsePMEvent::Response>& notice);
     QString sideName() const { return isGo() ? QStringLiteral("go") : QStringLiteral("more"); }
     QUrl picture(const QString& name) const;
@@ -177,6 +188,7 @@ private:
     bool m_isShown = false;
     bool m_isListOpen = false;
     bool m_areTilesShown = false;
+    bool m_isTabLit = false;
     qreal m_roomAbove = 0;
     HostList<GroupResponseRow> m_rows;
 };

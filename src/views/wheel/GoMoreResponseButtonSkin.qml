@@ -11,7 +11,8 @@ ResponseLook {
     required property Item wheel
 
     readonly property bool looksDown: skinState === Button.Down || host.isDown
-    readonly property color ink: host.isGroup ? Theme.ink : tint
+    // A finger lights the tab only with a press whose tap would count.
+    readonly property bool isTabLit: SkinContext.hasTouch ? host.isTabLit : skinState === Button.Over
 
     // The bar of a long list stands beside it, on the side away from the wheel.
     readonly property int barRoom: host.hasScrollBar ? 14 : 0
@@ -24,14 +25,17 @@ ResponseLook {
     // What cannot be seen takes no taps.
     visible: opacity > 0
     enabled: host.enabled
+    isOpen: host.isDown
     isLeftOfWheel: !host.isGo
     tint: host.isGo ? Theme.go : Theme.more
     textColor: host.isGroup || looksDown ? Theme.ink : tint
     label: host.label
     hint: host.hint
     icon: host.roleImage
-    background: host.isGroup || looksDown ? host.backgroundDown : skinState === Button.Over ? host.backgroundOver : ""
-    tab: !enabled ? host.tabDisabled : looksDown ? host.tabDown : skinState === Button.Over ? host.tabOver : host.tabUp
+    background: host.isGroup || looksDown ? host.backgroundDown : lookState === Button.Over ? host.backgroundOver : ""
+    tab: !enabled ? host.tabDisabled : looksDown ? host.tabDown : isTabLit ? host.tabOver : host.tabUp
+    onTouchPressed: host.pressByTouch()
+    onFingerLeft: host.fingerLeft()
     onClicked: host.click()
 
     Behavior on opacity {
@@ -80,13 +84,13 @@ ResponseLook {
 
             width: skin.width
             tint: skin.tint
-            textColor: skinState === Button.Up ? Theme.text : Theme.ink
+            textColor: lookState === Button.Up ? Theme.text : Theme.ink
             isLeftOfWheel: skin.isLeftOfWheel
             textAlign: SkinContext.hebrewMode ? Text.AlignRight : Text.AlignLeft
             lineY: 46
             label: host.label
             // The release of the tap that answers may come after the response has gone.
-            background: (skinState === Button.Up ? skin?.host.rowBackgroundUp : skin?.host.rowBackgroundOver) ?? ""
+            background: (lookState === Button.Up ? skin?.host.rowBackgroundUp : skin?.host.rowBackgroundOver) ?? ""
             transform: Translate {
                 y: row.rise * row.height
             }

@@ -2,8 +2,9 @@ import QtQuick
 import Tamo.Controls
 
 // Something that the user can say: a label on a line, with a tab that points at the wheel. The tab hangs
-// below the button and takes no taps, so that responses can stand close above each other.
-Button {
+// below the button and takes no taps, so that responses can stand close above each other. A finger lights it
+// from its press until it moves off.
+TouchPressButton {
     id: button
 
     // The colour of the line, and the pictures for the present state.
@@ -21,6 +22,7 @@ Button {
     // Pictures at the end that is far from the wheel.
     default property alias marks: marksRow.data
 
+    lightsOnPress: true
     implicitWidth: 310
     implicitHeight: 49
 

@@ -7,7 +7,7 @@ namespace tamo {
 WheelButton::WheelButton(QQuickItem* parent)
     : TouchPressButton(parent)
 {
-    connect(this, &TouchPressButton::touchPressed, this, [this] { setHasBeenClickedMultitouch(true); });
+    setLightsOnPress(true);
 }
 
 void WheelToggleButton::setSelected(bool isSelected)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/wheel/TouchPressButton.h"
+#include "views/controls/TouchPressButton.h"
 
 namespace tamo {
 

@@ -153,10 +153,8 @@ void WheelResponses::fadeIn()
     m_responsesToFadeIn.clear();
     for (int index = m_goResponses.size() - 1; index >= 0; --index)
         m_responsesToFadeIn.push_back(&m_goResponses.at(index));
-    for (auto& response : m_moreResponses) {
+    for (auto& response : m_moreResponses)
         m_responsesToFadeIn.push_back(response.get());
-        response->followTilesAtEndOfStep();
-    }
     std::ranges::reverse(m_responsesToFadeIn);
     showNext();
 }

@@ -1,6 +1,7 @@
 #include "support/platform/FakeDevice.h"
 #include "support/views/SkinRig.h"
 #include "views/controls/ImageToggleButton.h"
+#include "views/controls/TouchPressButton.h"
 
 #include <QSignalSpy>
 
@@ -67,6 +68,38 @@ TEST_F(ButtonTest, ATapClicksAndLeavesNoOverLookBehind)
 
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(button.skinState(), Button::SkinState::Up);
+}
+
+TEST_F(ButtonTest, AFingerLightsATouchPressButtonFromItsPressUntilItMovesOffOrWhatItOpenedCloses)
+{
+    using enum Button::SkinState;
+    device.touch = true;
+    screen = &rig.show("Item { TouchPressButton { objectName: 'button'; width: 100; height: 40; "
+                       "lightsOnPress: true } }");
+    auto& button = dynamic_cast<TouchPressButton&>(screen->item("button"));
+    const QSignalSpy fingerLeft(&button, &TouchPressButton::fingerLeft);
+    std::vector<Button::SkinState> looks;
+    const auto look = [&] { looks.push_back(button.lookState()); };
+
+    screen->press(INSIDE);
+    look();
+    screen->release();
+    look();
+    screen->press(INSIDE);
+    screen->moveTo(OUTSIDE);
+    look();
+    screen->release();
+    look();
+    screen->click(INSIDE);
+    button.setOpen(true);
+    look();
+    button.setOpen(false);
+    look();
+    button.setEnabled(false);
+    look();
+
+    EXPECT_THAT(looks, testing::ElementsAre(Down, Over, Up, Up, Over, Up, Disabled));
+    EXPECT_EQ(fingerLeft.count(), 1);
 }
 
 TEST_F(ButtonTest, ADisabledLabelIsGreyUntilTheButtonIsEnabledAgain)

@@ -16,8 +16,8 @@ ResponseLook {
     tint: Theme.accent
     textColor: Theme.text
     label: host.label
-    tab: host.tab(skinState)
-    background: host.background(skinState)
+    tab: host.tab(lookState)
+    background: host.background(lookState)
     onClicked: host.click()
 
     Behavior on opacity {

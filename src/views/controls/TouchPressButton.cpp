@@ -1,4 +1,4 @@
-#include "views/wheel/TouchPressButton.h"
+#include "views/controls/TouchPressButton.h"
 
 #include "core/Assign.h"
 #include "views/controls/SkinContext.h"
@@ -24,6 +24,12 @@ void TouchPressButton::clickAccepted()
     m_clearing = SkinContext::of(*this).scheduler().defer([this] { setHasBeenClickedMultitouch(false); });
 }
 
+void TouchPressButton::setOpen(bool isOpen)
+{
+    if (assign(m_isOpen, isOpen) && !isOpen)
+        setHasBeenClickedMultitouch(false);
+}
+
 bool TouchPressButton::showsOverLook() const
 {
     switch (skinState()) {
@@ -39,6 +45,14 @@ bool TouchPressButton::showsOverLook() const
     return false;
 }
 
+Button::SkinState TouchPressButton::lookState() const
+{
+    const SkinState state = skinState();
+    if (state == SkinState::Down || state == SkinState::Disabled)
+        return state;
+    return showsOverLook() ? SkinState::Over : SkinState::Up;
+}
+
 void TouchPressButton::classBegin()
 {
     Button::classBegin();
@@ -48,15 +62,22 @@ void TouchPressButton::classBegin()
 void TouchPressButton::mousePressEvent(QMouseEvent* event)
 {
     Button::mousePressEvent(event);
-    if (m_hasTouch)
-        emit touchPressed();
+    if (!m_hasTouch)
+        return;
+    m_isFingerOn = true;
+    if (m_lightsOnPress)
+        setHasBeenClickedMultitouch(true);
+    emit touchPressed();
 }
 
 void TouchPressButton::mouseMoveEvent(QMouseEvent* event)
 {
     Button::mouseMoveEvent(event);
-    if (m_hasTouch && !contains(event->position()))
-        setHasBeenClickedMultitouch(false);
+    if (!m_isFingerOn || contains(event->position()))
+        return;
+    m_isFingerOn = false;
+    setHasBeenClickedMultitouch(false);
+    emit fingerLeft();
 }
 
 } // namespace tamo
