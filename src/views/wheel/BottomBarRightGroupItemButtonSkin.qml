@@ -2,14 +2,17 @@ import QtQuick
 import Tamo.Controls
 import Tamo.Wheel
 
-// A row of the list that the bottom bar unfolds.
-BottomBarRightGroupItemButton {
+// A row of the list that the bottom bar unfolds. A finger lights it from its press until it leaves the row,
+// and each opening of the list shows it unlit.
+TouchPressButton {
     id: button
 
     property alias icon: iconDisplay.source
 
     width: parent.width
     height: 40
+    lightsOnPress: true
+    isOpen: parent.visible
     LayoutMirroring.enabled: SkinContext.hebrewMode
     LayoutMirroring.childrenInherit: true
 
