@@ -69,6 +69,33 @@ TEST(VideoStepTest, AHeldVideoWaitsForThePlayButtonAndThenHasItsControls)
     EXPECT_LT(screen.bounds("videoPlayer").width(), screen.grab().width());
 }
 
+TEST(VideoStepTest, KeepsTheControlsOfASmallVideoApart)
+{
+    PlayerDriver driver;
+    ScreenDriver& screen = driver.start(videoStep());
+    screen.resize({960, 500});
+    driver.playToEnd();
+    // In a corner, clear of the big play button.
+    screen.moveTo(screen.bounds("videoPlayer").topLeft() + QPointF(4, 4));
+    screen.saveScreenshot("video-controls-small");
+    ASSERT_TRUE(screen.shows("playerControls"));
+
+    // Long enough to be worked by a finger.
+    EXPECT_GE(screen.bounds("scrubBar").width(), 44);
+    QStringList parts{"playPauseButton", "currentTimeDisplay", "scrubBar", "fullScreenButton"};
+    if (screen.shows("volumeBar"))
+        parts << "volumeBar";
+    const QRectF controls = screen.bounds("playerControls");
+    for (qsizetype one = 0; one < parts.size(); ++one) {
+        EXPECT_TRUE(controls.contains(screen.bounds(parts[one]))) << parts[one].toStdString();
+        for (qsizetype other = one + 1; other < parts.size(); ++other)
+            EXPECT_FALSE(screen.bounds(parts[one]).intersects(screen.bounds(parts[other])))
+                << parts[one].toStdString() << " and " << parts[other].toStdString();
+    }
+    // The thumb stays on its track, off the times.
+    EXPECT_FALSE(screen.bounds("thumb").intersects(screen.bounds("currentTimeDisplay")));
+}
+
 TEST(VideoStepTest, ShowsHowFarAStalledVideoHasFilledItsBuffer)
 {
     PlayerDriver driver;

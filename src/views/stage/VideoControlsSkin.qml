@@ -3,11 +3,14 @@ import Tamo.Controls
 import Tamo.Stage
 
 // The controls along the bottom of a video: play and pause, the times, the scrub bar, the volume and full
-// screen. In full screen they stand above the bottom edge and take no more than a wide bar.
+// screen. In full screen they stand above the bottom edge and take no more than a wide bar. On a small video
+// the volume gives way, so that the scrub bar keeps a length that a finger or a pointer can work.
 Rectangle {
     id: skin
 
     required property VideoControls host
+    readonly property real scrubBarRoom: clippedGroup.width - 2 * Theme.touchHeight - times.width - 3 * clippedGroup.spacing
+    readonly property real shortestScrubBar: 120
 
     height: Theme.touchHeight
     radius: Theme.buttonRadius
@@ -58,7 +61,7 @@ Rectangle {
             id: scrubBar
 
             objectName: "scrubBar"
-            width: clippedGroup.width - x - volume.width - fullScreenButton.width - 2 * clippedGroup.spacing
+            width: skin.scrubBarRoom - (volume.visible ? volume.width + clippedGroup.spacing : 0)
             height: parent.height
 
             Rectangle {
@@ -135,6 +138,7 @@ Rectangle {
 
             width: 28 + volumeBar.width
             height: parent.height
+            visible: skin.scrubBarRoom - width - clippedGroup.spacing >= skin.shortestScrubBar
 
             Picture {
                 anchors.verticalCenter: parent.verticalCenter
