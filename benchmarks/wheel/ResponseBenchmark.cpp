@@ -37,7 +37,7 @@ struct WheelRig : ProgressRig {
     EmbeddedImages images;
     ClickGate clickGate{scheduler, device};
     ResponseContext context{bus, scheduler, clickGate, playback, images};
-    FilesAndURLs filesAndURLs{bus, scheduler, playback, hostPage};
+    FilesAndURLs filesAndURLs{bus, scheduler, playback, hostPage, PathResolver(QString())};
     Media media{bus, context, device, random, filesAndURLs};
 };
 

@@ -12,7 +12,8 @@ Views::Views(Beans& beans)
     , panelFactory(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.sendContext)
     , stage(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.platform.device)
     , responseContext{beans.bus, beans.platform.scheduler, beans.clickGate, beans.playback, beans.images}
-    , filesAndURLs(beans.bus, beans.platform.scheduler, beans.playback, beans.platform.hostPage)
+    , filesAndURLs(beans.bus, beans.platform.scheduler, beans.playback, beans.platform.hostPage,
+                   PathResolver(beans.platform.programDirectory))
     , media(beans.bus, responseContext, beans.platform.device, beans.platform.random, filesAndURLs)
     , bottomBar(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate, beans.platform.hostPage,
                 beans.platform.settings.homePageAddress)

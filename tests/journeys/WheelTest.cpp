@@ -419,8 +419,8 @@ TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
     EXPECT_EQ(clicks[0].url, "https://example.org/grind");
     ASSERT_EQ(hostPage.opened.size(), 2U);
     EXPECT_EQ(hostPage.opened[0], QUrl("https://example.org/grind"));
-    EXPECT_TRUE(hostPage.opened[1].isLocalFile());
-    EXPECT_TRUE(hostPage.opened[1].toLocalFile().endsWith("Recipe.PDF"));
+    // The shipped guide lies beside the program, which the folder of its files names from the root.
+    EXPECT_EQ(hostPage.opened[1], QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF"));
 
     // A link that nothing on the system opens was not followed.
     hostPage.opens = false;

@@ -51,10 +51,11 @@ bool isWebAddress(const QUrl& address)
     return address.isValid() && SCHEMES.contains(address.scheme().toLower());
 }
 
-QUrl fileAddress(const QString& path)
+/// A local attachment lies where the guide's media lie, which for the shipped guide is beside the program.
+QUrl fileAddress(const QString& path, const PathResolver& paths)
 {
     const QUrl address(path);
-    return isWebAddress(address) || address.isLocalFile() ? address : QUrl::fromLocalFile(path);
+    return isWebAddress(address) || address.isLocalFile() ? address : paths.toUrl(path);
 }
 
 QString fileNameOf(const QString& path)
@@ -86,10 +87,12 @@ QUrl FileButton::iconFor(const QString& fileName)
     return picture(u"attachmentDefault");
 }
 
-FilesAndURLs::FilesAndURLs(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, HostPage& hostPage)
+FilesAndURLs::FilesAndURLs(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, HostPage& hostPage,
+                           PathResolver paths)
     : m_bus(bus)
     , m_playback(playback)
     , m_hostPage(hostPage)
+    , m_paths(std::move(paths))
     , m_buttons(scheduler)
 {
     m_subscriptions +=
@@ -176,9 +179,9 @@ void FilesAndURLs::addFileButton(const OperatorVO& action)
 {
     const auto& attachment = static_cast<const OperatorAttachmentVO&>(action);
     const QString fileName = fileNameOf(attachment.file());
-    auto& button = m_buttons.append(
-        std::make_unique<FileButton>(attachment.note().isEmpty() ? fileName : attachment.note(),
-                                     fileAddress(attachment.file()), FileButton::iconFor(fileName), false));
+    auto& button = m_buttons.append(std::make_unique<FileButton>(
+        attachment.note().isEmpty() ? fileName : attachment.note(), fileAddress(attachment.file(), m_paths),
+        FileButton::iconFor(fileName), false));
     connect(&button, &FileButton::clicked, this, [this, &button] { open(button, -1); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EventBus.h"
+#include "platform/http/PathResolver.h"
 #include "views/controls/HostList.h"
 
 #include <QObject>
@@ -58,7 +59,8 @@ class FilesAndURLs : public QObject {
     Q_PROPERTY(tamo::HostListModel* buttons READ buttons CONSTANT)
 
 public:
-    FilesAndURLs(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, HostPage& hostPage);
+    FilesAndURLs(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, HostPage& hostPage,
+                 PathResolver paths);
 
     HostListModel* buttons() { return &m_buttons; }
     const HostList<FileButton>& fileButtons() const { return m_buttons; }
@@ -77,6 +79,7 @@ private:
     EventBus& m_bus;
     PlaybackPM& m_playback;
     HostPage& m_hostPage;
+    PathResolver m_paths;
     const StepVO* m_currentStep = nullptr;
     std::vector<const OperatorVO*> m_currentlyDisplayedItems;
     HostList<FileButton> m_buttons;

@@ -52,7 +52,7 @@ protected:
     ClickGate clickGate{scheduler, device};
     EmbeddedImages images;
     QRandomGenerator random{3};
-    FilesAndURLs filesAndURLs{bus, scheduler, playback, hostPage};
+    FilesAndURLs filesAndURLs{bus, scheduler, playback, hostPage, PathResolver(QString())};
     Media media{bus, {bus, scheduler, clickGate, playback, images}, device, random, filesAndURLs};
     std::vector<State> states;
 };
