@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/video/VideoPlayer.h"
 #include "playback/PlaybackPM.h"
+#include "playback/PreviewEvent.h"
 #include "playback/video/VideoContext.h"
 
 namespace tamo {
@@ -14,6 +15,11 @@ VideoControls::VideoControls(VideoPlayer& player, const VideoContext& context)
     : m_player(player)
     , m_context(context)
     , m_hideTimer(context.scheduler, HIDE_DELAY, [this] { setVisible(false); })
+    // A pointer that rests on the video while the step plays out sees the controls come at its end.
+    , m_onPlayingComplete(context.bus.subscribe(PreviewEvent::PLAYING_COMPLETE, [this] {
+        if (m_isHovered)
+            setVisible(true);
+    }))
 {
     connect(&player, &VideoPlayer::stateChanged, this, &VideoControls::playingChanged);
     connect(&player, &VideoPlayer::positionChanged, this, &VideoControls::positionChanged);
@@ -79,6 +85,7 @@ void VideoControls::setHovered(bool isHovered)
 {
     if (m_context.device.hasTouch())
         return;
+    m_isHovered = isHovered;
     const bool isAtEndOfStep = m_context.playbackModel.hasReachedEndOfStep();
     m_hideTimer.stop();
     if (isHovered)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventBus.h"
 #include "core/Timer.h"
 
 #include <QObject>
@@ -78,7 +79,9 @@ private:
     bool m_isVisible = false;
     bool m_draggingThumb = false;
     bool m_isFullScreen = false;
+    bool m_isHovered = false;
     Timer m_hideTimer;
+    Subscription m_onPlayingComplete;
 };
 
 } // namespace tamo

@@ -28,6 +28,15 @@ TEST_F(VideoControlsTest, FollowThePointerOnlyAtTheEndOfTheStep)
     EXPECT_FALSE(controls.isVisible());
 }
 
+TEST_F(VideoControlsTest, ComeAtTheEndOfTheStepUnderAPointerThatRestsOnTheVideo)
+{
+    begin({video(7, 0, 60'000)});
+    VideoControls& controls = *display().controls();
+    controls.setHovered(true);
+    playback.toEnd();
+    EXPECT_TRUE(controls.isVisible());
+}
+
 TEST_F(VideoControlsTest, AreToggledByTapsThatPassTheClickGate)
 {
     device.touch = true;
