@@ -94,6 +94,18 @@ TEST(VideoStepTest, KeepsTheControlsOfASmallVideoApart)
     }
     // The thumb stays on its track, off the times.
     EXPECT_FALSE(screen.bounds("thumb").intersects(screen.bounds("currentTimeDisplay")));
+
+    // While the thumb is held, its time stands above the bar, clipped by nothing.
+    screen.press(screen.bounds("scrubBar").center());
+    ASSERT_TRUE(screen.shows("dataTip"));
+    const QQuickItem& tip = screen.item("dataTip");
+    const QRectF tipBounds = tip.mapRectToScene(tip.boundingRect());
+    for (const QQuickItem* holder = tip.parentItem(); holder; holder = holder->parentItem()) {
+        const bool cutsOff =
+            holder->clip() && !holder->mapRectToScene(holder->boundingRect()).contains(tipBounds);
+        EXPECT_FALSE(cutsOff) << holder->objectName().toStdString() << " cuts the tip off";
+    }
+    screen.release();
 }
 
 TEST(VideoStepTest, ShowsHowFarAStalledVideoHasFilledItsBuffer)

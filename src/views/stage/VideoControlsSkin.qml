@@ -29,7 +29,6 @@ Rectangle {
         anchors.leftMargin: 4
         anchors.rightMargin: 4
         spacing: 6
-        clip: true
 
         ImageToggleButtonSkin {
             objectName: "playPauseButton"
