@@ -94,6 +94,9 @@ TEST(VideoStepTest, KeepsTheControlsOfASmallVideoApart)
     }
     // The thumb stays on its track, off the times.
     EXPECT_FALSE(screen.bounds("thumb").intersects(screen.bounds("currentTimeDisplay")));
+    // The big play button keeps above them.
+    ASSERT_TRUE(screen.shows("btnPlay"));
+    EXPECT_FALSE(screen.bounds("btnPlay").intersects(controls));
 
     // While the thumb is held, its time stands above the bar, clipped by nothing.
     screen.press(screen.bounds("scrubBar").center());

@@ -44,7 +44,7 @@ void VideoOverlay::listenToVideos(EventBus& bus)
 {
     using namespace TamoVideoEvent;
     m_subscriptions += bus.subscribe(VIDEO_ON_SCREEN, this, &VideoOverlay::onVideoOnScreen);
-    m_subscriptions += bus.subscribe(VIDEO_OFF_SCREEN, [this] { m_activeVideo = nullptr; });
+    m_subscriptions += bus.subscribe(VIDEO_OFF_SCREEN, [this] { setActiveVideo(nullptr); });
     m_subscriptions += bus.subscribe(VIDEO_BUFFERING_STOPPED, this, &VideoOverlay::cancelBufferingMark);
     m_subscriptions += bus.subscribe(VIDEO_PLAYING, this, &VideoOverlay::cancelPlayButton);
     m_subscriptions += bus.subscribe(VIDEO_PAUSED, this, &VideoOverlay::onVideoPaused);
@@ -95,7 +95,7 @@ void VideoOverlay::onEndOfStep()
 
 void VideoOverlay::onVideoOnScreen(const TamoVideoEvent::Video& video)
 {
-    m_activeVideo = video.videoObject;
+    setActiveVideo(video.videoObject);
     cancelBoth();
 }
 
@@ -174,6 +174,22 @@ void VideoOverlay::setLoadingProgress(const QString& text)
 {
     if (assign(m_loadingProgress, text))
         emit loadingProgressChanged();
+}
+
+void VideoOverlay::setActiveVideo(TamoVideoDisplay* video)
+{
+    disconnect(m_controlsFollower);
+    m_activeVideo = video;
+    if (video)
+        m_controlsFollower = connect(video->controls(), &VideoControls::visibleChanged, this,
+                                     &VideoOverlay::followVideoControls);
+    followVideoControls();
+}
+
+void VideoOverlay::followVideoControls()
+{
+    if (assign(m_areVideoControlsShown, m_activeVideo && m_activeVideo->controls()->isVisible()))
+        emit areVideoControlsShownChanged();
 }
 
 void VideoOverlay::setShowsPlayButton(bool shows)

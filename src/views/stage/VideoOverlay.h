@@ -23,6 +23,7 @@ class VideoOverlay : public QObject {
     Q_PROPERTY(bool isVideoPaused READ isVideoPaused NOTIFY isVideoPausedChanged)
     Q_PROPERTY(QString loadingProgress READ loadingProgress NOTIFY loadingProgressChanged)
     Q_PROPERTY(bool showsPlayButton READ showsPlayButton NOTIFY showsPlayButtonChanged)
+    Q_PROPERTY(bool areVideoControlsShown READ areVideoControlsShown NOTIFY areVideoControlsShownChanged)
 
 public:
     static constexpr Milliseconds SHOW_DELAY{750};
@@ -34,6 +35,8 @@ public:
     bool isVideoPaused() const { return m_isVideoPaused; }
     const QString& loadingProgress() const { return m_loadingProgress; }
     bool showsPlayButton() const { return m_showsPlayButton; }
+    /// The controls lie along the bottom of the video on screen, and the play button keeps above them.
+    bool areVideoControlsShown() const { return m_areVideoControlsShown; }
 
     Q_INVOKABLE void clickPlayButton();
 
@@ -41,6 +44,7 @@ signals:
     void isVideoPausedChanged();
     void loadingProgressChanged();
     void showsPlayButtonChanged();
+    void areVideoControlsShownChanged();
 
 private:
     void listenToPlayback(EventBus& bus);
@@ -66,6 +70,8 @@ private:
     void setVideoPaused(bool isPaused);
     void setLoadingProgress(const QString& text);
     void setShowsPlayButton(bool shows);
+    void setActiveVideo(TamoVideoDisplay* video);
+    void followVideoControls();
 
     const PlaybackPM& m_playback;
     const SpeechBubble& m_speechBubble;
@@ -74,6 +80,8 @@ private:
     bool m_isVideoPaused = false;
     QString m_loadingProgress;
     bool m_showsPlayButton = false;
+    bool m_areVideoControlsShown = false;
+    QMetaObject::Connection m_controlsFollower;
     Timer m_isPausedTimer;
     Timer m_playButtonTimer;
     /// Bound before the guard, so that the tick which runs into a waiting video does not cancel its mark.

@@ -10,6 +10,8 @@ Item {
     ImageButtonSkin {
         objectName: "btnPlay"
         anchors.centerIn: parent
+        // Centred in what the video's controls leave of it: their height and their margin below.
+        anchors.verticalCenterOffset: skin.host.areVideoControlsShown ? -(Theme.touchHeight + 8) / 2 : 0
         visible: skin.host.showsPlayButton
         upSkin: "qrc:/pictures/bigPlay_up.svg"
         overSkin: "qrc:/pictures/bigPlay_over.svg"
