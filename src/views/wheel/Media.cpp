@@ -139,14 +139,35 @@ void Media::setState(State state, bool isAnimated)
     else if (!m_device.hasTouch() && isPlaying())
         startAutoHide();
     m_isStateChangeAnimated = isAnimated;
-    m_transitionDelay =
-        state == State::Playback && m_isPlayPauseVisible ? m_fadeToPlaybackDelay : Milliseconds::zero();
     // The skin's fades must know how to run before the state's values change.
     emit transitionChanged();
     emit stateChanged();
+    showControls(state == State::PlaybackResponses, state == State::Playback && m_isPlayPauseVisible
+                                                        ? m_fadeToPlaybackDelay
+                                                        : Milliseconds::zero());
 
     if (state == State::EndOfStepResponses)
         m_responses.fadeIn();
+}
+
+/// Playback buttons that go linger first. Their wait is timed here, so that the skin only fades them.
+void Media::showControls(bool shows, Milliseconds linger)
+{
+    m_linger = {};
+    if (shows || linger == Milliseconds::zero()) {
+        setShowsControls(shows);
+        return;
+    }
+    m_linger = m_context.scheduler.after(linger, [this] {
+        m_linger = {};
+        setShowsControls(false);
+    });
+}
+
+void Media::setShowsControls(bool shows)
+{
+    if (assign(m_showsControls, shows))
+        emit showsControlsChanged();
 }
 
 void Media::showPlaybackButtons()

@@ -25,7 +25,7 @@ class Media : public QObject {
     Q_PROPERTY(tamo::FilesAndURLs* filesAndURLs READ filesAndURLs CONSTANT)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool isStateChangeAnimated READ isStateChangeAnimated NOTIFY transitionChanged)
-    Q_PROPERTY(int transitionDelay READ transitionDelay NOTIFY transitionChanged)
+    Q_PROPERTY(bool showsControls READ showsControls NOTIFY showsControlsChanged)
     Q_PROPERTY(bool isPlayPauseVisible MEMBER m_isPlayPauseVisible NOTIFY isPlayPauseVisibleChanged)
     Q_PROPERTY(bool isPlayPauseSelected READ isPlayPauseSelected NOTIFY isPlayPauseSelectedChanged)
     Q_PROPERTY(QString backCaption READ backCaption NOTIFY captionsChanged)
@@ -69,8 +69,9 @@ public:
     State state() const { return m_state; }
     /// Whether the skin plays the transition into the state, or shows the state at once.
     bool isStateChangeAnimated() const { return m_isStateChangeAnimated; }
-    /// How long the transition waits before it begins: playback buttons that go linger for a while.
-    int transitionDelay() const { return static_cast<int>(m_transitionDelay.count()); }
+    /// The playback buttons are shown. They are in the state that offers them, or linger for a while after
+    /// leaving it for the plain playback.
+    bool showsControls() const { return m_showsControls; }
     bool isPlayPauseSelected() const { return m_isPlayPauseSelected; }
     QString backCaption() const;
     QString holdOnCaption() const;
@@ -94,6 +95,7 @@ signals:
     /// Announced before the state that it leads into.
     void transitionChanged();
     void stateChanged();
+    void showsControlsChanged();
     void isPlayPauseVisibleChanged();
     void isPlayPauseSelectedChanged();
     void captionsChanged();
@@ -107,6 +109,8 @@ private:
     void setState(State state, bool isAnimated = true);
     /// The playback buttons asked for by the user: buttons that are still on come back without a fade.
     void showPlaybackButtons();
+    void showControls(bool shows, Milliseconds linger);
+    void setShowsControls(bool shows);
     void startAutoHide();
     void setPlayPauseSelected(bool isSelected);
     bool isPlaying() const;
@@ -124,7 +128,8 @@ private:
     /// The skin tells it: the buttons stay on while they fade, and during the delay before it.
     bool m_isPlayPauseVisible = false;
     Milliseconds m_fadeToPlaybackDelay = PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT;
-    Milliseconds m_transitionDelay{0};
+    bool m_showsControls = false;
+    Subscription m_linger;
     bool m_isPlayPauseSelected = false;
     bool m_waitingToUpdatePause = false;
     Subscription m_pauseSwitch;

@@ -9,7 +9,6 @@ Item {
 
     required property Media host
 
-    readonly property bool showsControls: host.state === Media.PlaybackResponses
     readonly property int transitionDuration: 250
 
     // The room below the stage: the stage keeps the mouse for the controls of its videos. Above the stage and
@@ -37,10 +36,9 @@ Item {
     Wheel {
         id: grpImgWheel
 
-        wheelOpacity: skin.host.state === Media.EndOfStepResponses || skin.showsControls ? 1 : 0.3
+        wheelOpacity: skin.host.state === Media.EndOfStepResponses || skin.host.showsControls ? 1 : 0.3
         timeText: grpMediaButtons.visible ? skin.host.timeText : ""
         isFadeAnimated: skin.host.isStateChangeAnimated
-        fadeDelay: skin.host.transitionDelay
         fadeDuration: skin.transitionDuration
 
         TapHandler {
@@ -77,20 +75,14 @@ Item {
         objectName: "grpMediaButtons"
         anchors.fill: parent
         // Gone at once in the states that have no playback buttons.
-        visible: opacity > 0 && (skin.showsControls || skin.host.state === Media.Playback)
-        opacity: skin.showsControls ? 1 : 0
+        visible: opacity > 0 && (skin.host.showsControls || skin.host.state === Media.Playback)
+        opacity: skin.host.showsControls ? 1 : 0
 
         Behavior on opacity {
             enabled: skin.host.isStateChangeAnimated
 
-            SequentialAnimation {
-                PauseAnimation {
-                    duration: skin.host.transitionDelay
-                }
-
-                NumberAnimation {
-                    duration: skin.transitionDuration
-                }
+            NumberAnimation {
+                duration: skin.transitionDuration
             }
         }
 

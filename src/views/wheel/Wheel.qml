@@ -5,7 +5,6 @@ import Tamo.Controls
 Item {
     property alias wheelOpacity: imgWheel.opacity
     property alias isFadeAnimated: fade.enabled
-    property alias fadeDelay: fadeDelay.duration
     property alias fadeDuration: fadeMove.duration
     property alias timeText: lblMediaTime.text
     // Points on the rim, as far in from a side and as high above the bottom edge as they say, on which the
@@ -28,14 +27,8 @@ Item {
         Behavior on opacity {
             id: fade
 
-            SequentialAnimation {
-                PauseAnimation {
-                    id: fadeDelay
-                }
-
-                NumberAnimation {
-                    id: fadeMove
-                }
+            NumberAnimation {
+                id: fadeMove
             }
         }
     }

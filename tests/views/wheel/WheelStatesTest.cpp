@@ -162,7 +162,9 @@ TEST_P(WheelStatesWithMouseTest, TheButtonsGoWhenThePointerIdlesOrLeavesTheWheel
     EXPECT_EQ(media.state(), State::PlaybackResponses);
     scheduler.advance(1ms);
     EXPECT_EQ(media.state(), State::Playback);
-    EXPECT_EQ(media.transitionDelay(), 2000) << "the buttons linger as long again";
+    EXPECT_TRUE(media.showsControls()) << "the buttons linger as long again";
+    scheduler.advance(Media::PLAYBACK_RESPONSES_HIDE_IDLE_TIMEOUT - 1ms);
+    EXPECT_TRUE(media.showsControls());
 
     // Back over the wheel while they linger, they stay without coming in anew.
     media.movePointer(true);
@@ -197,7 +199,7 @@ TEST_P(WheelStatesWithTouchTest, AFingerOnTheWheelShowsTheButtonsAndHidesThemOnl
 
     media.pressWheel();
     EXPECT_EQ(media.state(), State::Playback);
-    EXPECT_EQ(media.transitionDelay(), 10);
+    EXPECT_TRUE(media.showsControls());
     media.pressWheel();
     EXPECT_EQ(media.state(), State::Playback) << "too soon after the last tap";
 
