@@ -1,6 +1,6 @@
 #include "platform/video/MpvCore.h"
 
-#include <mpv/client.h>
+#include "platform/video/MpvLibrary.h"
 
 #include <algorithm>
 #include <climits>
@@ -71,21 +71,21 @@ constexpr std::pair<const char*, mpv_format> OBSERVED_PROPERTIES[] = {
 bool initialize(mpv_handle* mpv)
 {
     const auto set = [mpv](const Option& option) {
-        return mpv_set_option_string(mpv, option.first, option.second) >= 0;
+        return mpvLibrary()->setOptionString(mpv, option.first, option.second) >= 0;
     };
     std::ranges::for_each(OPTIONS, set);
-    return std::ranges::all_of(CONFINING_OPTIONS, set) && mpv_initialize(mpv) >= 0;
+    return std::ranges::all_of(CONFINING_OPTIONS, set) && mpvLibrary()->initialize(mpv) >= 0;
 }
 
 void setProperty(mpv_handle* mpv, const char* name, double value)
 {
-    mpv_set_property_async(mpv, 0, name, MPV_FORMAT_DOUBLE, &value);
+    mpvLibrary()->setPropertyAsync(mpv, 0, name, MPV_FORMAT_DOUBLE, &value);
 }
 
 void setProperty(mpv_handle* mpv, const char* name, bool value)
 {
     int flag = value;
-    mpv_set_property_async(mpv, 0, name, MPV_FORMAT_FLAG, &flag);
+    mpvLibrary()->setPropertyAsync(mpv, 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
 double toSeconds(Milliseconds time)
@@ -99,30 +99,36 @@ int toInt(double number)
     return number > 0 ? static_cast<int>(std::round(std::min<double>(number, INT_MAX))) : 0;
 }
 
+mpv_handle* createHandle()
+{
+    const MpvLibrary* mpv = mpvLibrary();
+    return mpv ? mpv->create() : nullptr;
+}
+
 } // namespace
 
 void MpvCore::Destroyer::operator()(mpv_handle* handle) const
 {
-    mpv_terminate_destroy(handle);
+    mpvLibrary()->terminateDestroy(handle);
 }
 
 MpvCore::MpvCore(MpvChannel& channel)
-    : m_handle(mpv_create())
+    : m_handle(createHandle())
 {
     if (!m_handle || !initialize(handle())) {
         m_handle.reset();
         return;
     }
     for (const auto& [name, format] : OBSERVED_PROPERTIES)
-        mpv_observe_property(handle(), 0, name, format);
-    mpv_set_wakeup_callback(handle(), MpvChannel::wakeWorker, &channel);
+        mpvLibrary()->observeProperty(handle(), 0, name, format);
+    mpvLibrary()->setWakeupCallback(handle(), MpvChannel::wakeWorker, &channel);
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it changes what the player plays.
 void MpvCore::load(const QByteArray& address)
 {
     const char* command[] = {"loadfile", address.constData(), nullptr};
-    mpv_command_async(handle(), 0, command);
+    mpvLibrary()->commandAsync(handle(), 0, command);
 }
 
 void MpvCore::apply(const MpvWishes& wishes)
@@ -138,7 +144,7 @@ void MpvCore::apply(const MpvWishes& wishes)
     if (hasChanged(&MpvWishes::seekNumber) && wishes.seekNumber > 0) {
         const QByteArray target = QByteArray::number(toSeconds(wishes.seekTarget), 'f', 3);
         const char* command[] = {"seek", target.constData(), "absolute", nullptr};
-        mpv_command_async(handle(), wishes.seekNumber, command);
+        mpvLibrary()->commandAsync(handle(), wishes.seekNumber, command);
     }
     if (hasChanged(&MpvWishes::isRunning))
         setProperty(handle(), "pause", !wishes.isRunning);
@@ -147,7 +153,8 @@ void MpvCore::apply(const MpvWishes& wishes)
 
 void MpvCore::readEvents()
 {
-    for (const mpv_event* event = nullptr; (event = mpv_wait_event(handle(), 0))->event_id != MPV_EVENT_NONE;)
+    for (const mpv_event* event = nullptr;
+         (event = mpvLibrary()->waitEvent(handle(), 0))->event_id != MPV_EVENT_NONE;)
         read(*event);
 }
 
@@ -168,8 +175,8 @@ void MpvCore::read(const mpv_event& event)
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
         // The observed values may still be those from before the seek.
-        mpv_get_property_async(handle(), m_runningSeek, "time-pos", MPV_FORMAT_DOUBLE);
-        mpv_get_property_async(handle(), m_runningSeek, "eof-reached", MPV_FORMAT_FLAG);
+        mpvLibrary()->getPropertyAsync(handle(), m_runningSeek, "time-pos", MPV_FORMAT_DOUBLE);
+        mpvLibrary()->getPropertyAsync(handle(), m_runningSeek, "eof-reached", MPV_FORMAT_FLAG);
         break;
     case MPV_EVENT_GET_PROPERTY_REPLY:
         read(*property);
@@ -182,7 +189,7 @@ void MpvCore::read(const mpv_event& event)
     case MPV_EVENT_END_FILE:
         // A video that can be played stays open at its end.
         m_status.error =
-            QString::fromUtf8(mpv_error_string(static_cast<mpv_event_end_file*>(event.data)->error));
+            QString::fromUtf8(mpvLibrary()->errorString(static_cast<mpv_event_end_file*>(event.data)->error));
         break;
     default:
         break;

@@ -2,8 +2,7 @@
 
 #include "core/Assign.h"
 #include "platform/video/MpvChannel.h"
-
-#include <mpv/render.h>
+#include "platform/video/MpvLibrary.h"
 
 #include <array>
 #include <cstddef>
@@ -30,18 +29,18 @@ MpvRenderer::MpvRenderer(mpv_handle& mpv, MpvChannel& channel)
 {
     char type[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param parameters[] = {{MPV_RENDER_PARAM_API_TYPE, type}, {}};
-    if (mpv_render_context_create(&m_context, &mpv, parameters) >= 0)
-        mpv_render_context_set_update_callback(m_context, MpvChannel::wakeWorker, &channel);
+    if (mpvLibrary()->renderContextCreate(&m_context, &mpv, parameters) >= 0)
+        mpvLibrary()->renderContextSetUpdateCallback(m_context, MpvChannel::wakeWorker, &channel);
 }
 
 MpvRenderer::~MpvRenderer()
 {
-    mpv_render_context_free(m_context);
+    mpvLibrary()->renderContextFree(m_context);
 }
 
 std::optional<QImage> MpvRenderer::renderIfDue(QSize size)
 {
-    const bool isNewFrame = mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME;
+    const bool isNewFrame = mpvLibrary()->renderContextUpdate(m_context) & MPV_RENDER_UPDATE_FRAME;
     const bool isNewSize = assign(m_size, size);
     m_hasFrame = m_hasFrame || isNewFrame;
     if (!isNewFrame && !(isNewSize && m_hasFrame))
@@ -64,7 +63,7 @@ QImage MpvRenderer::render(QSize size)
         {MPV_RENDER_PARAM_SW_STRIDE, &stride},         {MPV_RENDER_PARAM_SW_POINTER, image.bits()},
         {MPV_RENDER_PARAM_SKIP_RENDERING, &skips},     {},
     };
-    if (mpv_render_context_render(m_context, parameters) < 0)
+    if (mpvLibrary()->renderContextRender(m_context, parameters) < 0)
         return {};
     makeOpaque(image);
     return image;

@@ -1,8 +1,7 @@
 #include "platform/video/MpvStream.h"
 
 #include "platform/video/DownloadBuffer.h"
-
-#include <mpv/stream_cb.h>
+#include "platform/video/MpvLibrary.h"
 
 #include <cstdint>
 
@@ -24,7 +23,7 @@ MpvStream::MpvStream(DownloadBuffer& download)
 
 const char* MpvStream::offerTo(mpv_handle& mpv)
 {
-    mpv_stream_cb_add_ro(&mpv, "download", this, open);
+    mpvLibrary()->streamCbAddRo(&mpv, "download", this, open);
     return "download://video";
 }
 
