@@ -148,6 +148,7 @@ void WheelResponses::restart()
     });
 }
 
+/// The go responses come in from the lowest up, then the more responses from the top down.
 void WheelResponses::fadeIn()
 {
     m_responsesToFadeIn.clear();
@@ -155,7 +156,6 @@ void WheelResponses::fadeIn()
         m_responsesToFadeIn.push_back(&m_goResponses.at(index));
     for (auto& response : m_moreResponses)
         m_responsesToFadeIn.push_back(response.get());
-    std::ranges::reverse(m_responsesToFadeIn);
     showNext();
 }
 
@@ -163,8 +163,8 @@ void WheelResponses::showNext()
 {
     if (m_responsesToFadeIn.empty())
         return;
-    m_responsesToFadeIn.back()->setShown(true);
-    m_responsesToFadeIn.pop_back();
+    m_responsesToFadeIn.front()->setShown(true);
+    m_responsesToFadeIn.pop_front();
     m_fadeStep = m_context.scheduler.after(
         Milliseconds(GoMoreResponseButton::END_OF_STEP_RESPONSES_SHOW_DURATION), [this] { showNext(); });
 }

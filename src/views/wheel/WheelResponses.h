@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <deque>
+
 class QRandomGenerator;
 
 namespace tamo {
@@ -50,7 +52,7 @@ private:
     FormGate m_formGate;
     HostList<GoMoreResponseButton> m_goResponses;
     HostList<GoMoreResponseButton> m_moreResponses;
-    std::vector<GoMoreResponseButton*> m_responsesToFadeIn;
+    std::deque<GoMoreResponseButton*> m_responsesToFadeIn;
     Subscription m_building;
     Subscription m_fadeStep;
     Subscription m_restartReset;
