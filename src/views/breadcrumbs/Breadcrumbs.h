@@ -35,6 +35,8 @@ public:
     CrumbButtonHome* crumbButtonHome() { return &m_home; }
     HostList<CrumbButtonDefault>* crumbs() { return &m_crumbs; }
     bool takesInput() const { return m_takesInput; }
+    /// A change of step is under way or waits: the bar still owes some of its notices.
+    bool isChanging() const { return m_isMoving || !m_moves.empty() || m_nextStep; }
     /// How far the row moves left, behind the home crumb, for the last crumb to show in the bar's width.
     int overflow() const;
 

@@ -54,13 +54,15 @@ struct Bar : PlaybackRig {
         lastNoteTime = scheduler.elapsed();
     }
 
-    /// A bare number in the record is the time that has passed.
+    /// A bare number in the record is the time that has passed. Whatever the bar does, it does in a change.
     void note(const QString& entry)
     {
         if (const Milliseconds passed = scheduler.elapsed() - lastNoteTime; passed > 0ms)
             record << QString::number(passed.count());
         lastNoteTime = scheduler.elapsed();
         record << entry;
+        if (!bar.isChanging())
+            record << "(claims rest)";
     }
 
     void onEachPhase(EventBus::Priority priority, const std::function<void()>& handler)
@@ -131,6 +133,7 @@ TEST(BreadcrumbsTest, EveryChangeOfStepRaisesItsPhasesInOrderAndOnTime)
         EXPECT_EQ(rig.record.join(' '), sequence.record);
         EXPECT_EQ(rig.row(), sequence.row);
         EXPECT_EQ(rig.bar.takesInput(), !sequence.row.isEmpty());
+        EXPECT_FALSE(rig.bar.isChanging());
     }
 }
 
@@ -161,6 +164,8 @@ void expectSoundEnd(const Sequence& sequence, int secondStep, const std::functio
     static const QRegularExpression wholeChanges(R"(^(((OUT\(\d+\))+OUT_DONEIN\(\d+\))?IN_DONE)+$)");
     const QString phases = rig.record.filter(QRegularExpression("IN|OUT")).join("");
     EXPECT_TRUE(wholeChanges.match(phases).hasMatch()) << phases.toStdString();
+    EXPECT_FALSE(rig.record.contains("(claims rest)")) << rig.record.join(' ').toStdString();
+    EXPECT_FALSE(rig.bar.isChanging());
 
     Bar undisturbed({secondStep});
     if (secondStep == FEEDBACK) {
