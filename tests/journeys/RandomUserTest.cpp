@@ -1,3 +1,4 @@
+#include "playback/objects/PreviewMediaObject.h"
 #include "support/app/PlayerDriver.h"
 #include "views/breadcrumbs/Trail.h"
 
@@ -12,14 +13,21 @@ namespace {
 
 using namespace guide;
 
-/// TAMO_RANDOM_SEED and TAMO_RANDOM_ACTIONS set a longer run, or replay one that failed.
-struct RandomRun {
-    unsigned seed =
-        qEnvironmentVariableIsSet("TAMO_RANDOM_SEED") ? qEnvironmentVariable("TAMO_RANDOM_SEED").toUInt() : 1;
-    int actions = qEnvironmentVariableIsSet("TAMO_RANDOM_ACTIONS")
-                      ? qEnvironmentVariableIntValue("TAMO_RANDOM_ACTIONS")
-                      : 120;
-};
+/// Without TAMO_RANDOM_SEED, a few seeds run. TAMO_RANDOM_SEED and TAMO_RANDOM_ACTIONS replay one that
+/// failed, or run another for longer.
+std::vector<unsigned> seedsToRun()
+{
+    if (qEnvironmentVariableIsSet("TAMO_RANDOM_SEED"))
+        return {qEnvironmentVariable("TAMO_RANDOM_SEED").toUInt()};
+    return {1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+int actionsToRun()
+{
+    return qEnvironmentVariableIsSet("TAMO_RANDOM_ACTIONS")
+               ? qEnvironmentVariableIntValue("TAMO_RANDOM_ACTIONS")
+               : 300;
+}
 
 /// Each so many actions the player starts again, on a guide of its own over the stores of the last one.
 constexpr int ACTIONS_IN_SESSION = 60;
@@ -136,7 +144,7 @@ bool leadsOn(const QQuickItem* item)
     return false;
 }
 
-class RandomUserTest : public testing::Test, protected PlayerDriver {
+class RandomUserTest : public testing::TestWithParam<unsigned>, protected PlayerDriver {
 protected:
     void playSession(int actions)
     {
@@ -216,19 +224,15 @@ protected:
     {
         const PlaybackPM& playback = beans().playback;
         const auto isCalm = [&] {
-            // The stage clears the step of the trail when it switches to it. A system step shown over the
-            // first step takes no switch, so its step stays.
-            const bool isSwitching =
-                playback.breadCrumbStep() && !dynamic_cast<SystemStepVO*>(playback.breadCrumbStep());
-            return !playback.isPreloading() && !isSwitching
+            return !playback.isPreloading() && !views().breadCrumbs.isChanging()
                    && (!playback.lastStep() || playback.playState() == PlaybackStates::END
-                       || playback.playState() == PlaybackStates::PAUSE)
-                   && std::ranges::all_of(*views().breadCrumbs.crumbs(), &CrumbButtonDefault::isSlidIn);
+                       || playback.playState() == PlaybackStates::PAUSE);
         };
         // An autoplay may begin the next change while the responses of the last one come in.
         for (int round = 0; round < CALM_ROUNDS; ++round) {
             ASSERT_TRUE(screen().waitFor(isCalm))
-                << "The player did not settle: preloading " << playback.isPreloading() << ", crumb step "
+                << "The player did not settle: preloading " << playback.isPreloading() << ", bar changing "
+                << views().breadCrumbs.isChanging() << ", crumb step "
                 << (playback.breadCrumbStep() ? playback.breadCrumbStep()->id() : 0) << ", step "
                 << (playback.lastStep() ? playback.lastStep()->id() : 0) << ", play state "
                 << static_cast<int>(playback.playState());
@@ -258,10 +262,45 @@ protected:
             EXPECT_EQ(idsOf(crumbs), idsOf(step ? trailOf(*step, model) : Trail()))
                 << "The crumbs of step " << stepId();
 
+        if (step && !dynamic_cast<SystemStepVO*>(step) && !showsStep(*step)) {
+            screen().saveScreenshot("random-user-blank");
+            ADD_FAILURE() << "The stage does not show step " << step->id()
+                          << "; on screen: " << screen().texts().join(" | ").toStdString();
+        }
+
         if (!hasWayOn())
             screen().saveScreenshot("random-user-stuck");
         EXPECT_TRUE(hasWayOn()) << "Step " << stepId() << " offers no way on; on screen: "
                                 << screen().texts().join(" | ").toStdString();
+    }
+
+    /// The speech bubble speaks one of the step's instructions, or a picture or video of the step is on
+    /// screen, so the stage has taken the step in and faded in.
+    bool showsStep(const StepVO& step)
+    {
+        std::vector<const MediaObjectVO*> media;
+        QStringList texts;
+        for (const InstructionVO* instruction : step.instructions()) {
+            if (!instruction->label().isEmpty())
+                texts.append(instruction->label());
+            media.insert(media.end(), instruction->mediaObjects().begin(), instruction->mediaObjects().end());
+        }
+        const QList<QQuickItem*> items = screen().items();
+        return std::ranges::any_of(items, [&](const QQuickItem* item) {
+            const PreviewMediaObject* shown = mediaShownBy(*item);
+            return texts.contains(item->property("text").toString())
+                   || (shown && std::ranges::find(media, &shown->mediaObject()) != media.end());
+        });
+    }
+
+    static const PreviewMediaObject* mediaShownBy(const QQuickItem& item)
+    {
+        if (item.objectName() != "pictureBox" && item.objectName() != "videoBox")
+            return nullptr;
+        for (const QQuickItem* at = &item; at; at = at->parentItem())
+            if (const auto* media = qvariant_cast<PreviewMediaObject*>(at->property("host")))
+                return media;
+        return nullptr;
     }
 
     bool hasWayOn()
@@ -269,8 +308,11 @@ protected:
         if (std::ranges::any_of(*views().breadCrumbs.crumbs(), &CrumbButtonDefault::isClickable))
             return true;
         const QList<QQuickItem*> items = screen().items();
-        return std::ranges::any_of(items,
-                                   [](const QQuickItem* item) { return takesClick(*item) && leadsOn(item); });
+        // The wheel of a paused step brings its playback buttons, under the pointer or at a touch.
+        const bool isPaused = beans().playback.playState() == PlaybackStates::PAUSE;
+        return std::ranges::any_of(items, [&](const QQuickItem* item) {
+            return takesClick(*item) && (leadsOn(item) || (isPaused && item->objectName() == "grpImgWheel"));
+        });
     }
 
     static std::vector<int> idsOf(const Trail& trail)
@@ -291,30 +333,35 @@ protected:
 
     void log(const QString& action)
     {
-        m_actions.append(action);
-        if (m_actions.size() > 40)
-            m_actions.removeFirst();
+        m_lastActions.append(action);
+        if (m_lastActions.size() > 40)
+            m_lastActions.removeFirst();
     }
 
-    const RandomRun m_run;
-    Dice m_dice{m_run.seed};
+    const unsigned m_seed = GetParam();
+    const int m_actionCount = actionsToRun();
+    Dice m_dice{m_seed};
     QSize m_size{1024, 768};
-    QStringList m_actions;
+    QStringList m_lastActions;
 };
 
-TEST_F(RandomUserTest, AlwaysLeavesAWayOnAndKeepsTheTrailAndTheHistoryInStep)
+TEST_P(RandomUserTest, AlwaysLeavesAWayOnAndKeepsTheTrailAndTheHistoryInStep)
 {
     try {
-        for (int left = m_run.actions; left > 0 && !HasFailure(); left -= ACTIONS_IN_SESSION)
+        for (int left = m_actionCount; left > 0 && !HasFailure(); left -= ACTIONS_IN_SESSION)
             playSession(std::min(left, ACTIONS_IN_SESSION));
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
     if (HasFailure())
-        ADD_FAILURE() << "Replay with TAMO_RANDOM_SEED=" << m_run.seed
-                      << " TAMO_RANDOM_ACTIONS=" << m_run.actions
-                      << "; the last actions: " << m_actions.join(", ").toStdString();
+        ADD_FAILURE() << "Replay with TAMO_RANDOM_SEED=" << m_seed << " TAMO_RANDOM_ACTIONS=" << m_actionCount
+                      << "; the last actions: " << m_lastActions.join(", ").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUserTest, testing::ValuesIn(seedsToRun()),
+                         [](const testing::TestParamInfo<unsigned>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 
 } // namespace
 } // namespace tamo

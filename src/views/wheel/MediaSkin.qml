@@ -35,6 +35,7 @@ Item {
 
     Wheel {
         id: grpImgWheel
+        objectName: "grpImgWheel"
 
         wheelOpacity: skin.host.state === Media.EndOfStepResponses || skin.host.showsControls ? 1 : 0.3
         timeText: grpMediaButtons.visible ? skin.host.timeText : ""
