@@ -71,7 +71,7 @@ TEST_F(PreviewAnnotationObjectTest, IsLaidOutByItsKind)
 
 TEST_F(PreviewAnnotationObjectTest, GivesAHeavierArrowALongerAndWiderHead)
 {
-    for (const auto& [weight, headLength, opening] : {std::tuple{1, 21, 41}, {5, 25, 45}}) {
+    for (const auto& [weight, headLength, opening] : {std::tuple{0, 20, 40}, {1, 21, 41}, {5, 25, 45}}) {
         const PreviewAnnotationObject& arrow = showAt(100, mark("arrow").set("weight", weight));
         const QPointF tip(70, 90);
         const QPointF direction(0.6, 0.8);
@@ -102,6 +102,19 @@ TEST_F(PreviewAnnotationObjectTest, DrawsAnArrowBetweenTheWholePixelsOfItsEnds)
     }
 }
 
+TEST_F(PreviewAnnotationObjectTest, DrawsTheThinnestLineForAWeightOfZeroOrNone)
+{
+    for (const char* type : {"arrow", "circle", "rectangle"}) {
+        const Element withoutWeight =
+            annotation(4, type, 100, 50).set("position", "0,0").set("size", "20,20").set("end", "20,20");
+        for (const Element& element : {mark(type).set("weight", 0), withoutWeight}) {
+            const PreviewAnnotationObject& object = showAt(100, element);
+            EXPECT_TRUE(object.isVisible()) << type;
+            EXPECT_EQ(object.weight(), 1) << type;
+        }
+    }
+}
+
 TEST_F(PreviewAnnotationObjectTest, DrawsNothingWithNumbersThatMakeNoSense)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
@@ -109,9 +122,8 @@ TEST_F(PreviewAnnotationObjectTest, DrawsNothingWithNumbersThatMakeNoSense)
         {"highlight", "size", "1e30,60"},   {"icon", "size", "200"},
         {"text", "position", "left,20"},    {"icon", "position", "0,-1e30"},
         {"caption", "size", "0,0"},         {"text", "fontSize", "0"},
-        {"caption", "fontSize", "2000000"}, {"circle", "weight", "0"},
-        {"arrow", "weight", "4000000000"},  {"arrow", "end", "10,10"},
-        {"arrow", "start", "2000000000,0"},
+        {"caption", "fontSize", "2000000"}, {"arrow", "weight", "4000000000"},
+        {"arrow", "end", "10,10"},          {"arrow", "start", "2000000000,0"},
     };
     for (const auto& [type, attribute, value] : cases) {
         const PreviewAnnotationObject& object = showAt(100, mark(type).set(attribute, value));
