@@ -7,17 +7,48 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace tamo {
 
-namespace {
+/// The elements by the text of their id, in which "07" is not 7. Of several with one id the last in the file
+/// counts, whatever their kinds.
+class ElementsById {
+public:
+    explicit ElementsById(ProjectElement root)
+    {
+        add(root);
+        collect(root);
+    }
 
-std::optional<int> nextStepIdOf(ProjectElement step)
-{
-    return step.has("nextStepId") ? std::optional(step.integer("nextStepId")) : std::nullopt;
-}
+    std::optional<ProjectElement> find(std::string_view id) const
+    {
+        const auto found = m_elements.find(id);
+        return found == m_elements.end() ? std::nullopt : std::optional<ProjectElement>(found->second);
+    }
+
+private:
+    void add(ProjectElement element)
+    {
+        if (element.has("id"))
+            m_elements.insert_or_assign(element.raw("id"), element.node());
+    }
+
+    void collect(ProjectElement parent)
+    {
+        for (const ProjectElement child : parent.children()) {
+            add(child);
+            collect(child);
+        }
+    }
+
+    std::unordered_map<std::string_view, pugi::xml_node> m_elements;
+};
+
+namespace {
 
 /// Empty for an element that names no file.
 QString filePathOf(ProjectElement element)
@@ -29,13 +60,13 @@ QString filePathOf(ProjectElement element)
     return {};
 }
 
+/// Steps inside steps included.
 void collectSteps(ProjectElement parent, std::vector<ProjectElement>& steps)
 {
     for (const ProjectElement child : parent.children()) {
         if (child.isNamed("step"))
             steps.push_back(child);
-        else
-            collectSteps(child, steps);
+        collectSteps(child, steps);
     }
 }
 
@@ -62,23 +93,37 @@ LoadBalancer::LoadBalancer(DownloadManager& downloads, VideoCache& videoCache)
 
 void LoadBalancer::createBackgroundQueue(const ProjectXml& xml, const QString& projectDirectory)
 {
+    const ElementsById elements(xml.root());
     std::vector<ProjectElement> steps;
     collectSteps(xml.root(), steps);
 
-    // Of two steps with one id the later counts, as it does in the model.
-    std::unordered_map<int, pugi::xml_node> stepsById;
-    for (const ProjectElement step : steps)
-        stepsById[step.id()] = step.node();
-
     for (const ProjectElement step : steps) {
         const int id = step.id();
-        if (stepsById.at(id) != step.node())
-            continue;
-        Loader& loader = m_downloads.loader(QString::number(id));
-        addItems(loader, step, projectDirectory);
-        m_steps[id] = {&loader, nextStepIdOf(step)};
-        m_backgroundQueue.push_back(&loader);
+        if (!m_steps.contains(id))
+            m_backgroundQueue.push_back(&makeLoader(id, elements, projectDirectory));
     }
+
+    // A next step may name an element of another kind, whose loader then holds the files inside it.
+    std::vector<std::pair<int, int>> nextSteps;
+    for (const auto& [id, step] : m_steps) {
+        const std::optional<ProjectElement> element = elements.find(std::to_string(id));
+        if (element && element->has("nextStepId") && elements.find(element->raw("nextStepId")))
+            nextSteps.emplace_back(id, element->integer("nextStepId"));
+    }
+    for (const auto& [id, nextStepId] : nextSteps) {
+        if (!m_steps.contains(nextStepId))
+            makeLoader(nextStepId, elements, projectDirectory);
+        m_steps.at(id).nextStepId = nextStepId;
+    }
+}
+
+Loader& LoadBalancer::makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory)
+{
+    Loader& loader = m_downloads.loader(QString::number(stepId));
+    if (const std::optional<ProjectElement> element = elements.find(std::to_string(stepId)))
+        addItems(loader, *element, projectDirectory);
+    m_steps[stepId] = {&loader, std::nullopt};
+    return loader;
 }
 
 void LoadBalancer::addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory)

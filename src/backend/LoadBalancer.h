@@ -11,6 +11,7 @@
 
 namespace tamo {
 
+class ElementsById;
 class ProjectElement;
 class ProjectXml;
 class VideoCache;
@@ -42,6 +43,8 @@ private:
     };
     using Queue = std::deque<Loader*>;
 
+    /// Fills the loader from the last element whose id is written as the step's.
+    Loader& makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory);
     void addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory);
     void startNextLoaderInQueue();
     void onStageVideoBufferingStarted();

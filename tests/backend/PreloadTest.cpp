@@ -44,6 +44,29 @@ TEST_F(Preload, AnswersAtOnceWhereThereIsNothingToWaitFor)
     EXPECT_EQ(downloads.findLoader("4"), nullptr);
 }
 
+TEST_F(Preload, GivesAStepInsideAStepALoaderOfItsOwn)
+{
+    openGuide({step(1).with({instruction(101, 0, 1000).voice("1.mp3"), voiced(2)})});
+
+    backend.preloadStepMedia(2);
+    EXPECT_THAT(http.openFiles(), ElementsAre("2.mp3"));
+    EXPECT_NE(downloads.findLoader("1")->getItem(u"102"), nullptr);
+}
+
+TEST_F(Preload, FindsAStepByItsIdAsWrittenInTheLastElementThatHasIt)
+{
+    const Element laterThree = instruction(3, 0, 1000).voice("3.mp3").with({image(5, 0, 1000)});
+    openGuide({Element("step").set("id", "07").with({instruction(107, 0, 1000).voice("7.mp3")}), voiced(3),
+               step(4).with({laterThree})});
+
+    backend.preloadStepMedia(7);
+    EXPECT_THAT(takeNotices(), ElementsAre("complete", "ready 7"));
+    EXPECT_THAT(http.openFiles(), IsEmpty());
+
+    backend.preloadStepMedia(3);
+    EXPECT_THAT(http.openFiles(), ElementsAre("5.png"));
+}
+
 TEST_F(Preload, ReportsAFailedFileOnceAndStillAnswers)
 {
     openGuide({voiced(1)});

@@ -74,10 +74,19 @@ TEST_F(Outline, GathersEachRunOfGroupedChoices)
     const Element zone =
         chooseZone(4, {branch(10, "in;"), branch(20, "in;"), branch(30), content(40, {}), branch(50, "in")});
 
-    EXPECT_EQ(below({asking, zone}), "gogroup 4 [choose 10 [chooseitem 11], choose 20 [chooseitem 21]], "
-                                     "choose 30 [chooseitem 31], gogroup 4 [choose 50 [chooseitem 51]]");
+    EXPECT_EQ(below({asking, zone}),
+              "gogroup 4 [choose 10 [chooseitem 11], choose 20 [chooseitem 21]], "
+              "choose 30 [chooseitem 31], choose 40, gogroup 4 [choose 50 [chooseitem 51]]");
     EXPECT_EQ(below({asking, zone.note("one choice;")}),
               "gogroup 4 [choose 10 [chooseitem 11], choose 20 [chooseitem 21]]");
+}
+
+TEST_F(Outline, ListsEveryChoiceAndTopicAlsoOneWithoutAFirstStep)
+{
+    const Element withoutFirstStep = content(20, {step(21)}).set("firstStepId", 0);
+    EXPECT_EQ(below({step(2).with({choose(3, 4), help(5, 6)}), chooseZone(4, {branch(10), withoutFirstStep}),
+                     helpZone(6, {content(30, {}).set("firstStepId", 77)})}),
+              "choose 10 [chooseitem 11], choose 20 [chooseitem 21], more 30");
 }
 
 TEST_F(Outline, MarksWhatLiesInsideATopic)

@@ -234,8 +234,8 @@ TEST_F(Reader, ReadsAnnotationsAndEffects)
     ASSERT_EQ(get<MediaObjectVO>(3).annotations.size(), 8u);
     for (const AnnotationVO* annotation : get<MediaObjectVO>(3).annotations)
         EXPECT_EQ(annotation->alpha, 0.4) << annotation->id();
-    EXPECT_TRUE(std::isnan(get<AnnotationArrowVO>(10).start.y()));
-    EXPECT_EQ(get<AnnotationArrowVO>(10).end, QPointF(3.7, 4));
+    EXPECT_EQ(get<AnnotationArrowVO>(10).start, QPoint(10, 0));
+    EXPECT_EQ(get<AnnotationArrowVO>(10).end, QPoint(3, 4));
     EXPECT_THAT(get<AnnotationLettering>(11), FieldsAre("a b", "", 20, 128u, true, false, true));
     EXPECT_EQ(get<AnnotationCaptionVO>(11).width, 30);
     EXPECT_EQ(get<AnnotationCaptionVO>(11).dock, AnnotationCaptionDock::BOTTOM);

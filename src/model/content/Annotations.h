@@ -40,12 +40,13 @@ struct AnnotationLettering {
 
 enum class AnnotationCaptionDock { TOP, RIGHT, BOTTOM, LEFT };
 
+/// Its ends are whole pixels.
 struct AnnotationArrowVO final : AnnotationVO, AnnotationLine {
     using AnnotationVO::AnnotationVO;
 
-    QPointF start;
+    QPoint start;
     /// Where its head is.
-    QPointF end;
+    QPoint end;
 };
 
 /// A text centred along one edge.

@@ -94,12 +94,10 @@ void OutlineTree::addContentsOf(const CommonZoneVO& zone, const OutlineStep& nod
     const OutlineStep* group = nullptr;
     for (std::size_t index = 0; index < contents.size(); ++index) {
         const auto& content = static_cast<const ContentZoneVO&>(*contents[index]);
-        if (auto entry = makeEntry(content, node)) {
-            if (content.isAGroupElement() && !group)
-                group = &adopt(node, std::make_unique<OutlineStep>(isChoose ? GO_GROUP : MORE_GROUP,
-                                                                   zone.id(), zone.label()));
-            adopt(group ? *group : node, std::move(entry)).m_offeringZone = &zone;
-        }
+        if (content.isAGroupElement() && !group)
+            group = &adopt(node, std::make_unique<OutlineStep>(isChoose ? GO_GROUP : MORE_GROUP, zone.id(),
+                                                               zone.label()));
+        adopt(group ? *group : node, makeEntry(content, node)).m_offeringZone = &zone;
 
         const bool runGoesOn = content.isAGroupElement() && index + 1 < contents.size()
                                && contents[index + 1]->isAGroupElement();
@@ -132,8 +130,6 @@ std::unique_ptr<OutlineStep> OutlineTree::makeNode(OutlineStepType type,
 std::unique_ptr<OutlineStep> OutlineTree::makeEntry(const ContentZoneVO& content,
                                                     const OutlineStep& node) const
 {
-    if (!m_project.objects.find<StepVO>(content.firstStepId()))
-        return nullptr;
     const ChooseZoneVO* zone = content.chooseZone();
     if (!zone)
         return makeNode(MORE, content);

@@ -58,8 +58,8 @@ Value valueNamed(std::string_view name, Names<Value> names, Value fallback)
 AnnotationArrowVO& makeArrow(ObjectRegistry& objects, ProjectElement element)
 {
     auto& arrow = makeDrawing<AnnotationArrowVO>(objects, element);
-    arrow.start = element.pair("start");
-    arrow.end = element.pair("end");
+    arrow.start = element.integerPair("start");
+    arrow.end = element.integerPair("end");
     return arrow;
 }
 

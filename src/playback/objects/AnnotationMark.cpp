@@ -34,15 +34,20 @@ QRectF dockedBox(const AnnotationCaptionVO& caption, QSizeF mediaSize)
     return {{room.width() / 2, room.height()}, size};
 }
 
+/// A weight of 0 still draws, with the thinnest line there is.
+unsigned lineWidthOf(unsigned weight)
+{
+    return std::max(weight, 1u);
+}
+
 AnnotationMark arrowMark(const AnnotationArrowVO& arrow)
 {
     const QLineF line(arrow.start, arrow.end);
-    if (arrow.weight == 0 || line.isNull() || !GeomUtil::isSensible(line.p1())
-        || !GeomUtil::isSensible(line.p2()))
+    if (line.isNull() || !GeomUtil::isSensible(line.p1()) || !GeomUtil::isSensible(line.p2()))
         return {};
     return {.kind = Kind::ARROW,
             .color = arrow.color,
-            .weight = arrow.weight,
+            .weight = lineWidthOf(arrow.weight),
             .arrow = GeomUtil::arrowAlong(line, arrow.weight)};
 }
 
@@ -57,9 +62,7 @@ AnnotationMark highlightMark(const AnnotationHighlightVO& highlight)
 
 AnnotationMark outlineMark(Kind kind, const QRectF& box, const AnnotationLine& line)
 {
-    if (line.weight == 0)
-        return {};
-    return {.kind = kind, .box = box, .color = line.color, .weight = line.weight};
+    return {.kind = kind, .box = box, .color = line.color, .weight = lineWidthOf(line.weight)};
 }
 
 AnnotationMark textMark(Kind kind, const QRectF& box, const AnnotationLettering& lettering)

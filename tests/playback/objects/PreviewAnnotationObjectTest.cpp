@@ -71,7 +71,7 @@ TEST_F(PreviewAnnotationObjectTest, IsLaidOutByItsKind)
 
 TEST_F(PreviewAnnotationObjectTest, GivesAHeavierArrowALongerAndWiderHead)
 {
-    for (const auto& [weight, headLength, opening] : {std::tuple{1, 21, 41}, {5, 25, 45}}) {
+    for (const auto& [weight, headLength, opening] : {std::tuple{0, 20, 40}, {1, 21, 41}, {5, 25, 45}}) {
         const PreviewAnnotationObject& arrow = showAt(100, mark("arrow").set("weight", weight));
         const QPointF tip(70, 90);
         const QPointF direction(0.6, 0.8);
@@ -87,24 +87,43 @@ TEST_F(PreviewAnnotationObjectTest, GivesAHeavierArrowALongerAndWiderHead)
     }
 }
 
+TEST_F(PreviewAnnotationObjectTest, DrawsAnArrowBetweenTheWholePixelsOfItsEnds)
+{
+    const std::tuple<const char*, const char*, QPointF> cases[] = {
+        {"10", "70,90", {10, 0}},
+        {"nan,20", "70,90", {0, 20}},
+        {"10.9,-10.9", "70.5,90.99", {10, -10}},
+    };
+    for (const auto& [start, end, shaftStart] : cases) {
+        const PreviewAnnotationObject& arrow = showAt(100, mark("arrow").set("start", start).set("end", end));
+        ASSERT_TRUE(arrow.isVisible()) << start;
+        EXPECT_EQ(arrow.shaft().at(0), shaftStart);
+        EXPECT_EQ(arrow.head().at(1), QPointF(70, 90));
+    }
+}
+
+TEST_F(PreviewAnnotationObjectTest, DrawsTheThinnestLineForAWeightOfZeroOrNone)
+{
+    for (const char* type : {"arrow", "circle", "rectangle"}) {
+        const Element withoutWeight =
+            annotation(4, type, 100, 50).set("position", "0,0").set("size", "20,20").set("end", "20,20");
+        for (const Element& element : {mark(type).set("weight", 0), withoutWeight}) {
+            const PreviewAnnotationObject& object = showAt(100, element);
+            EXPECT_TRUE(object.isVisible()) << type;
+            EXPECT_EQ(object.weight(), 1) << type;
+        }
+    }
+}
+
 TEST_F(PreviewAnnotationObjectTest, DrawsNothingWithNumbersThatMakeNoSense)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"circle", "size", "0,60"},
-        {"rectangle", "size", "200,-1"},
-        {"highlight", "size", "1e30,60"},
-        {"icon", "size", "200"},
-        {"text", "position", "left,20"},
-        {"icon", "position", "0,-1e30"},
-        {"caption", "size", "0,0"},
-        {"text", "fontSize", "0"},
-        {"caption", "fontSize", "2000000"},
-        {"circle", "weight", "0"},
-        {"arrow", "weight", "4000000000"},
-        {"arrow", "end", "10,10"},
-        {"arrow", "start", "2000000000,0"},
-        {"arrow", "start", "nan,20"},
-        {"arrow", "end", "30"},
+        {"circle", "size", "0,60"},         {"rectangle", "size", "200,-1"},
+        {"highlight", "size", "1e30,60"},   {"icon", "size", "200"},
+        {"text", "position", "left,20"},    {"icon", "position", "0,-1e30"},
+        {"caption", "size", "0,0"},         {"text", "fontSize", "0"},
+        {"caption", "fontSize", "2000000"}, {"arrow", "weight", "4000000000"},
+        {"arrow", "end", "10,10"},          {"arrow", "start", "2000000000,0"},
     };
     for (const auto& [type, attribute, value] : cases) {
         const PreviewAnnotationObject& object = showAt(100, mark(type).set(attribute, value));

@@ -109,6 +109,18 @@ TEST_F(OutlineTest, APathWhoseFirstStepIsEmptyIsInertAndTheOthersStillOpen)
     EXPECT_THAT(click(row(33)).children, testing::SizeIs(1));
 }
 
+TEST_F(OutlineTest, APathWithoutAFirstStepHasARowThatOpensToTheStepsItHolds)
+{
+    openGuide({played(2).with({choose(20, 30)}),
+               chooseZone(30, {content(31, {played(4).next(99)}),
+                               content(33, {played(5)}).set("firstStepId", 0), content(35, {})}),
+               step(99)});
+
+    ASSERT_THAT(rows.topLevel(), testing::SizeIs(4));
+    EXPECT_THAT(click(row(33)).children, testing::SizeIs(1));
+    EXPECT_THAT(click(row(35)).children, IsEmpty());
+}
+
 TEST_F(OutlineTest, AHiddenChoiceIsRevealedByItsTargetAndConcealedAgainWhenItCloses)
 {
     openGuide({played(2).with({choose(20, 30)}),
