@@ -245,6 +245,10 @@ protected:
 
     void checkTheWayOn()
     {
+        if (isBlocked()) {
+            dismissDialog();
+            calmDown();
+        }
         const TamoModel& model = beans().model;
         const int index = model.historyIndex();
         const auto entries = static_cast<int>(model.stepHistoryList().size());
@@ -268,10 +272,12 @@ protected:
                           << "; on screen: " << screen().texts().join(" | ").toStdString();
         }
 
-        if (!hasWayOn())
+        if (!hasWayOn()) {
             screen().saveScreenshot("random-user-stuck");
-        EXPECT_TRUE(hasWayOn()) << "Step " << stepId() << " offers no way on; on screen: "
-                                << screen().texts().join(" | ").toStdString();
+            ADD_FAILURE() << "Step " << stepId() << " offers no way on at " << beans().playback.currentTime()
+                          << " ms in play state " << static_cast<int>(beans().playback.playState())
+                          << "; on screen: " << screen().texts().join(" | ").toStdString();
+        }
     }
 
     /// The speech bubble speaks one of the step's instructions, or a picture or video of the step is on
@@ -305,14 +311,47 @@ protected:
 
     bool hasWayOn()
     {
+        if (isBlocked())
+            return false;
         if (std::ranges::any_of(*views().breadCrumbs.crumbs(), &CrumbButtonDefault::isClickable))
             return true;
-        const QList<QQuickItem*> items = screen().items();
-        // The wheel of a paused step brings its playback buttons, under the pointer or at a touch.
-        const bool isPaused = beans().playback.playState() == PlaybackStates::PAUSE;
-        return std::ranges::any_of(items, [&](const QQuickItem* item) {
-            return takesClick(*item) && (leadsOn(item) || (isPaused && item->objectName() == "grpImgWheel"));
-        });
+        if (std::ranges::any_of(screen().items(),
+                                [](const QQuickItem* item) { return takesClick(*item) && leadsOn(item); }))
+            return true;
+        return bringsPlaybackButtons();
+    }
+
+    bool isBlocked() { return screen().shows("blocker") || screen().shows("modalCover"); }
+
+    /// A dialog over the window goes with its own button, or with a press anywhere as the about box does.
+    /// What lies behind it has to lead on then.
+    void dismissDialog()
+    {
+        log("dismiss the dialog");
+        static const QStringList CLOSING_CAPTIONS{"OK", "אישור", "Nevermind", "לא משנה"};
+        const auto caption =
+            std::ranges::find_if(CLOSING_CAPTIONS, [&](const QString& text) { return screen().shows(text); });
+        screen().click(caption == CLOSING_CAPTIONS.end() ? QPointF(m_size.width() / 2, m_size.height() / 2)
+                                                         : screen().bounds(*caption).center());
+        wait(500);
+    }
+
+    /// A step that was paused before it began shows no playback buttons until the pointer or a finger reaches
+    /// the wheel.
+    bool bringsPlaybackButtons()
+    {
+        QQuickItem* wheel = screen().find("grpImgWheel");
+        if (!wheel || beans().playback.playState() != PlaybackStates::PAUSE)
+            return false;
+        const QPointF centre = wheel->mapToScene(wheel->boundingRect().center());
+        log("reach the wheel");
+        if (device.touch)
+            screen().click(centre);
+        else
+            screen().moveTo(centre);
+        wait(500);
+        const QQuickItem* playPause = screen().find("btnPlayPause");
+        return playPause && takesClick(*playPause);
     }
 
     static std::vector<int> idsOf(const Trail& trail)

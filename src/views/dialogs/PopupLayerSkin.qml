@@ -25,6 +25,7 @@ Item {
             }
 
             Rectangle {
+                objectName: "modalCover"
                 anchors.fill: parent
                 visible: place.host.modal
                 color: Theme.scrim
