@@ -73,7 +73,7 @@ private:
     void openSendDialog(SendDataOpener::Start start);
     void reopenFailedSend();
     void onSendDialogClosed(const QDateTime& sentTime);
-    void markSent(const QDateTime& sentTime);
+    SendDataPopup::LateSuccess lateSuccess();
 
     OperatorFormVO& m_form;
     const PlaybackPM& m_playback;
