@@ -260,6 +260,25 @@ TEST_P(SystemStepScreenTest, ASuggestedResponseIsKeptByFinishedAndItsFailedSendI
     EXPECT_EQ(feedbackOf(2).comments, "Mine is\nvery old.");
 }
 
+TEST_P(SystemStepScreenTest, TheSuggestionGrowsToItsTwoLinesOrUnderAFingerStaysOneLineHigh)
+{
+    const bool touch = GetParam().touch;
+    startGuide();
+    goOnTo(2);
+    openFromList(GetParam().feedbackRow);
+    const qreal oneLine = screen().bounds("question").height();
+    EXPECT_EQ(oneLine, touch ? 27 : 44);
+
+    tap("question");
+    screen().type("Decaf?\nOr tea?\nOr water?");
+    saveScreenshot("feedback-two-lines");
+    EXPECT_EQ(feedbackOf(2).detailText, "Decaf?\nOr tea?Or water?");
+    if (touch)
+        EXPECT_EQ(screen().bounds("question").height(), oneLine);
+    else
+        EXPECT_GT(screen().bounds("question").height(), oneLine);
+}
+
 TEST_P(SystemStepScreenTest, ACommentAloneGoesOutWithAnEmptySuggestionAboutTheStepLeft)
 {
     ServerRig rig{*this};
