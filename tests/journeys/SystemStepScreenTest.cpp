@@ -279,6 +279,23 @@ TEST_P(SystemStepScreenTest, TheSuggestionGrowsToItsTwoLinesOrUnderAFingerStaysO
         EXPECT_GT(screen().bounds("question").height(), oneLine);
 }
 
+TEST_P(SystemStepScreenTest, AStarGlowsWhileItIsPressedAndWhileTheMouseIsOverIt)
+{
+    startGuide();
+    tap(GetParam().rate);
+    for (const QSize size : {QSize(1024, 768), QSize(960, 500)}) {
+        screen().resize(size);
+        const QRectF star = screen().bounds("star3");
+        screen().press(star.center());
+        saveScreenshot(QStringLiteral("rating-pressed-%1x%2").arg(size.width()).arg(size.height()));
+        EXPECT_EQ(screen().bounds("glow").center(), star.center());
+        screen().release();
+        EXPECT_EQ(screen().shows("glow"), !GetParam().touch);
+        screen().wait(1s);
+    }
+    EXPECT_EQ(beans().model.rating(), 0) << "a click alone is not stored";
+}
+
 TEST_P(SystemStepScreenTest, ACommentAloneGoesOutWithAnEmptySuggestionAboutTheStepLeft)
 {
     ServerRig rig{*this};
