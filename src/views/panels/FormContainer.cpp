@@ -129,6 +129,7 @@ void FormContainer::makeInvisible()
 
 void FormContainer::leaveStage()
 {
+    m_hasLeftStage = true;
     saveEdits();
     makeInvisible();
 }
@@ -197,7 +198,9 @@ void FormContainer::onSendDialogClosed(const QDateTime& sentTime)
         markSent(m_form, m_model, sentTime);
     evaluate();
     m_model.saveRestore().saveFormInfo();
-    m_bus.raise(FormViewEvent::SEND_FORM, {m_form.id(), m_form.sentSuccessfully()});
+    // Once the panel has left with its step, the responses on the wheel are those of the next step.
+    if (!m_hasLeftStage)
+        m_bus.raise(FormViewEvent::SEND_FORM, {m_form.id(), m_form.sentSuccessfully()});
 }
 
 /// A send that succeeds after its dialog has closed still counts: the panel takes it as from the dialog, and

@@ -83,6 +83,7 @@ private:
     QList<FormItem*> m_rows;
     bool m_isCreated = false;
     bool m_isShown = false;
+    bool m_hasLeftStage = false;
     bool m_sentSuccessfully;
     PopupParent m_popupParent;
     SendDataOpener m_sendDialog;
