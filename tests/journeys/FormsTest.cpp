@@ -241,6 +241,49 @@ TEST_F(FormsTest, AFailureIsRememberedWhenTheFormIsLeftButNotWhenItsDialogIsClos
     EXPECT_TRUE(get(21).sentSuccessfully());
 }
 
+TEST_F(FormsTest, ASendThatSucceedsAfterItsDialogHasClosedStillCountsAndIsStored)
+{
+    // The service refuses at once, and the relay answers when the test says.
+    rig.server().setServiceBehaviour(Behaviour::Refuse);
+    start({brewLog().at(500, 500).set("required", "true")});
+    fillIn("Your name", "Sam");
+    driver.http.hold("wizletsmail");
+    const auto relayAnswers = [this] {
+        driver.http.last("wizletsmail").respond({});
+        screen().wait(600ms);
+    };
+    const auto goesOn = [this] { return driver.views().media.goResponseButtons().at(0).isEnabled(); };
+
+    // A skip back hides the panel, which closes the dialog in the middle of the send.
+    submit();
+    driver.beans().playback.skipToInstruction(get<InstructionVO>(20));
+    screen().wait(600ms);
+    ASSERT_FALSE(screen().shows("sendDataPopup"));
+    relayAnswers();
+    EXPECT_TRUE(get(21).sentSuccessfully());
+    EXPECT_TRUE(goesOn());
+    driver.beans().playback.play();
+    driver.playToEnd();
+    EXPECT_TRUE(screen().shows("sentTime"));
+    EXPECT_FALSE(screen().shows("Submit"));
+
+    // Once the step is left, the panel has gone and the form alone takes the success. The required form
+    // holds the way on only on its own step.
+    click("Reset");
+    submit();
+    goTo(3);
+    EXPECT_TRUE(goesOn());
+    relayAnswers();
+    EXPECT_TRUE(get(21).sentSuccessfully());
+    EXPECT_TRUE(get(21).sentTime().isValid());
+
+    driver.start();
+    driver.playToEnd();
+    goTo(2);
+    EXPECT_TRUE(screen().shows("sentTime"));
+    EXPECT_FALSE(screen().shows("Submit"));
+}
+
 TEST_F(FormsTest, ThePanelShowsInItsPeriodAndTakesInputFromTheEndOfTheStepOn)
 {
     start({}, {brewLog().at(500, 500)});

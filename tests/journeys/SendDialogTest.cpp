@@ -123,6 +123,14 @@ TEST_F(SendDialogTest, InHebrewItIsMirroredAndNoLabelIsReversed)
     EXPECT_LT(screen.bounds("שלח").x(), screen.bounds("ביטול").x());
     EXPECT_TRUE(screen.shows("שליחה בעילום שם"));
     EXPECT_TRUE(screen.shows("ישראל ישראלי"));
+
+    // Under a finger the name is asked in the font of its field, in a field one line high.
+    EXPECT_EQ(screen.bounds("usernameTextInput").height(), 27);
+    for (const QString label : {"השם שלך", "שליחה בעילום שם"}) {
+        const QFont font = screen.item(label).property("font").value<QFont>();
+        EXPECT_EQ(std::tuple(font.family(), font.pixelSize(), font.bold()), std::tuple("Arial", 16, true))
+            << label.toStdString();
+    }
 }
 
 } // namespace

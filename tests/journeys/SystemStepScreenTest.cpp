@@ -28,6 +28,7 @@ struct Variant {
     QString prompt;
     QString takeMeTo;
     QString send;
+    QString close;
     QString suggestionSubject;
     QString suggestionSentence;
 };
@@ -35,12 +36,12 @@ struct Variant {
 const Variant VARIANTS[] = {
     {"EnglishWithMouse", false, "", "I'd like to…", "see the outline.", "submit a response.",
      "Rate this Wizlet.", "Ok, I'm finished for now.", "Nevermind, let's go back.",
-     "[Select where you\u2019d like to go]", "Take me to: ", "Send",
+     "[Select where you\u2019d like to go]", "Take me to: ", "Send", "Close",
      "Response submitted for the Wizlet: 'Test guide'!",
      "wanted to respond with '' in step 'Grind' in Wizlet 'Test guide' but couldn't"},
     {"HebrewWithTouch", true, "hebrew", "אני רוצה…", "לראות את תוכן העיניינים.", "לשלוח הצעה לתגובה.",
      "דרג את המדריך הזה.", "אוקיי, סיימתי לעכשיו.", "לא משנה, בוא נחזור חזרה.", "[בחר להיכן אתה רוצה ללכת.]",
-     "קח אותי אל: ", "שלח", "הצעה לתגובה נשלחה עבור הויזלט: 'Test guide'!",
+     "קח אותי אל: ", "שלח", "סגירה", "הצעה לתגובה נשלחה עבור הויזלט: 'Test guide'!",
      "רצה להגיב ב'' בשלב 'Grind' בויזלט 'Test guide' אך לא היה יכול"},
 };
 
@@ -82,6 +83,15 @@ protected:
         tap("submitButton");
         screen().click(GetParam().send);
         rig.exchange();
+    }
+
+    /// As a request that comes while a system screen may be shown.
+    void requestRating()
+    {
+        beans().bus.raise(SystemStepEvent::CLICK, {.systemStepId = SystemStepVO::SYSTEM_STEP_ID_RATE,
+                                                   .stepId = SystemStepVO::SYSTEM_STEP_DEFAULT_STEP_ID,
+                                                   .kind = SystemStepEvent::Kind::KIND_RATE});
+        screen().wait(1s);
     }
 
     bool isShown() { return beans().playback.isSystemStepContainerVisible(); }
@@ -236,8 +246,54 @@ TEST_P(SystemStepScreenTest, ASuggestedResponseIsKeptByFinishedAndItsFailedSendI
     EXPECT_TRUE(screen().shows("sendDataPopup"));
     EXPECT_FALSE(screen().shows("feedbackPopup"));
 
+    // Closing the send dialog and moving to another screen go through no store: the failure stays noted.
+    tap(GetParam().close);
+    EXPECT_TRUE(screen().shows("feedbackPopup"));
+    requestRating();
+    tap("systemStepButton:" + GetParam().finished);
+    playToEnd();
+    EXPECT_TRUE(feedbackOf(2).inFailureState);
+    openFromList(GetParam().feedbackRow);
+    EXPECT_TRUE(screen().shows("sendDataPopup"));
+
     start().wait(1s);
     EXPECT_EQ(feedbackOf(2).comments, "Mine is\nvery old.");
+}
+
+TEST_P(SystemStepScreenTest, TheSuggestionGrowsToItsTwoLinesOrUnderAFingerStaysOneLineHigh)
+{
+    const bool touch = GetParam().touch;
+    startGuide();
+    goOnTo(2);
+    openFromList(GetParam().feedbackRow);
+    const qreal oneLine = screen().bounds("question").height();
+    EXPECT_EQ(oneLine, touch ? 27 : 44);
+
+    tap("question");
+    screen().type("Decaf?\nOr tea?\nOr water?");
+    saveScreenshot("feedback-two-lines");
+    EXPECT_EQ(feedbackOf(2).detailText, "Decaf?\nOr tea?Or water?");
+    if (touch)
+        EXPECT_EQ(screen().bounds("question").height(), oneLine);
+    else
+        EXPECT_GT(screen().bounds("question").height(), oneLine);
+}
+
+TEST_P(SystemStepScreenTest, AStarGlowsWhileItIsPressedAndWhileTheMouseIsOverIt)
+{
+    startGuide();
+    tap(GetParam().rate);
+    for (const QSize size : {QSize(1024, 768), QSize(960, 500)}) {
+        screen().resize(size);
+        const QRectF star = screen().bounds("star3");
+        screen().press(star.center());
+        saveScreenshot(QStringLiteral("rating-pressed-%1x%2").arg(size.width()).arg(size.height()));
+        EXPECT_EQ(screen().bounds("glow").center(), star.center());
+        screen().release();
+        EXPECT_EQ(screen().shows("glow"), !GetParam().touch);
+        screen().wait(1s);
+    }
+    EXPECT_EQ(beans().model.rating(), 0) << "a click alone is not stored";
 }
 
 TEST_P(SystemStepScreenTest, ACommentAloneGoesOutWithAnEmptySuggestionAboutTheStepLeft)
@@ -281,10 +337,7 @@ TEST_P(SystemStepScreenTest, ARequestMadeOnASystemStepReturnsToTheLastOrdinarySt
 {
     startGuide();
     goOnTo(2);
-    beans().bus.raise(SystemStepEvent::CLICK, {.systemStepId = SystemStepVO::SYSTEM_STEP_ID_RATE,
-                                               .stepId = SystemStepVO::SYSTEM_STEP_DEFAULT_STEP_ID,
-                                               .kind = SystemStepEvent::Kind::KIND_RATE});
-    screen().wait(1s);
+    requestRating();
     tap("systemStepButton:" + GetParam().finished);
     playToEnd();
     EXPECT_EQ(stepId(), 2);

@@ -44,7 +44,8 @@ std::optional<LocalServer::Behaviour> LocalServer::behaviourNamed(const QString&
     const QMap<QString, std::optional<Behaviour>> behaviours{{u"accept"_s, Behaviour::Accept},
                                                              {u"refuse"_s, Behaviour::Refuse},
                                                              {u"fault"_s, Behaviour::Fault},
-                                                             {u"stall"_s, Behaviour::Stall}};
+                                                             {u"stall"_s, Behaviour::Stall},
+                                                             {u"slow"_s, Behaviour::Slow}};
     return behaviours.value(name);
 }
 
@@ -80,6 +81,7 @@ Reply LocalServer::serveCall(const Request& request)
 
     switch (m_serviceBehaviour) {
     case Behaviour::Accept:
+    case Behaviour::Slow:
         break;
     case Behaviour::Refuse:
         return xmlReply(call->reply(0));
@@ -90,13 +92,14 @@ Reply LocalServer::serveCall(const Request& request)
     }
     if (const Result<> kept = m_inbox.add(call->operation + ".xml"_L1, call->text); !kept)
         return faultReply(kept.error().text);
-    return xmlReply(call->reply(call->userId != 0 ? call->userId : NEW_USER_ID));
+    return paced(xmlReply(call->reply(call->userId != 0 ? call->userId : NEW_USER_ID)), m_serviceBehaviour);
 }
 
 Reply LocalServer::relayMail(const Request& request)
 {
     switch (m_relayBehaviour) {
     case Behaviour::Accept:
+    case Behaviour::Slow:
         break;
     case Behaviour::Refuse:
         return {.status = 403};
@@ -108,7 +111,7 @@ Reply LocalServer::relayMail(const Request& request)
     QString mail;
     for (const auto& [name, value] : formFields(request.body))
         mail += u"%1: %2\n"_s.arg(name, value);
-    return {.status = m_inbox.add(u"mail.txt"_s, mail.toUtf8()) ? 200 : 500};
+    return paced({.status = m_inbox.add(u"mail.txt"_s, mail.toUtf8()) ? 200 : 500}, m_relayBehaviour);
 }
 
 Reply LocalServer::changeBehaviour(const Request& request)
@@ -120,9 +123,18 @@ Reply LocalServer::changeBehaviour(const Request& request)
         else if (behaviour && part == "relay"_L1)
             setRelayBehaviour(*behaviour);
         else
-            return {.body = "Post service= or relay= with accept, refuse, fault or stall.\n", .status = 400};
+            return {.body = "Post service= or relay= with accept, refuse, fault, stall or slow.\n",
+                    .status = 400};
     }
     return {};
+}
+
+/// What is kept at once is answered late by a slow server.
+LocalServer::Reply LocalServer::paced(Reply reply, Behaviour behaviour) const
+{
+    if (behaviour == Behaviour::Slow)
+        reply.delay = m_slowDelay;
+    return reply;
 }
 
 } // namespace tamo

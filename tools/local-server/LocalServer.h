@@ -20,17 +20,22 @@ public:
         Fault,
         /// Nothing is answered or kept.
         Stall,
+        /// As accept, but the answer comes only after the slow delay.
+        Slow,
     };
-    /// Reads "accept", "refuse", "fault" or "stall".
+    /// Reads "accept", "refuse", "fault", "stall" or "slow".
     static std::optional<Behaviour> behaviourNamed(const QString& name);
 
     /// The id given to a player that has none yet.
     static constexpr int NEW_USER_ID = 1001;
+    /// Long enough to leave a step while a submission is on its way.
+    static constexpr std::chrono::milliseconds SLOW_DELAY{10000};
 
     explicit LocalServer(const QString& folder);
 
     void setServiceBehaviour(Behaviour behaviour) { m_serviceBehaviour = behaviour; }
     void setRelayBehaviour(Behaviour behaviour) { m_relayBehaviour = behaviour; }
+    void setSlowDelay(std::chrono::milliseconds delay) { m_slowDelay = delay; }
 
     /// A call is filed under the name of its operation, and what the relay gets under "mail".
     const Inbox& inbox() const { return m_inbox; }
@@ -41,10 +46,12 @@ private:
     Reply serveCall(const Request& request);
     Reply relayMail(const Request& request);
     Reply changeBehaviour(const Request& request);
+    Reply paced(Reply reply, Behaviour behaviour) const;
 
     Inbox m_inbox;
     Behaviour m_serviceBehaviour = Behaviour::Accept;
     Behaviour m_relayBehaviour = Behaviour::Accept;
+    std::chrono::milliseconds m_slowDelay = SLOW_DELAY;
 };
 
 } // namespace tamo

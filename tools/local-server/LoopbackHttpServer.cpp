@@ -1,5 +1,7 @@
 #include "local-server/LoopbackHttpServer.h"
 
+#include <QTimer>
+
 #include <utility>
 
 namespace tamo {
@@ -87,6 +89,13 @@ void LoopbackHttpServer::accept()
 
 void LoopbackHttpServer::send(QTcpSocket& socket, const Reply& reply)
 {
+    if (reply.delay > std::chrono::milliseconds::zero()) {
+        Reply due = reply;
+        due.delay = {};
+        // A connection that closes in the meantime takes the timer with it.
+        QTimer::singleShot(reply.delay, &socket, [this, &socket, due] { send(socket, due); });
+        return;
+    }
     const QByteArray head = headOf(reply);
     const QByteArray bytes = head + reply.body;
     if (!reply.stallAfter) {

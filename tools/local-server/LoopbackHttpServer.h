@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
         /// Only this many bytes of the body are sent before resume() or drop(); if negative, not even the
         /// head.
         std::optional<qsizetype> stallAfter;
+        /// How long the reply waits before it goes out.
+        std::chrono::milliseconds delay{0};
     };
 
     virtual ~LoopbackHttpServer() = default;

@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
 
-    const QString behaviours = u"accept|refuse|fault|stall"_s;
+    const QString behaviours = u"accept|refuse|fault|stall|slow"_s;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Stands in for the analytics service and the mail relay, and prints its address. Mails nothing.\n"

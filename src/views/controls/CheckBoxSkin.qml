@@ -6,6 +6,7 @@ Button {
     id: button
 
     property bool selected: false
+    property alias fieldFontOnTouch: labelDisplay.fieldFontOnTouch
 
     implicitWidth: mark.width + labelDisplay.anchors.leftMargin + labelDisplay.implicitWidth
     implicitHeight: Math.max(Theme.touchHeight, labelDisplay.implicitHeight + 12)

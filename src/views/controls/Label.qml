@@ -6,11 +6,14 @@ Text {
     property bool hebrewMode: SkinContext.hebrewMode
     // The size in English. Hebrew letters need a little more to read as well.
     property int size: 16
+    // A label that belongs to a text field takes the field's font on a touch device.
+    property bool fieldFontOnTouch: false
+    readonly property bool hasFieldFont: fieldFontOnTouch && SkinContext.hasTouch
 
     color: Theme.text
-    font.family: hebrewMode ? "hebrewFont" : "quicksandFont"
-    font.pixelSize: hebrewMode ? size + 2 : size
-    font.bold: !hebrewMode
+    font.family: hasFieldFont ? "Arial" : hebrewMode ? "hebrewFont" : "quicksandFont"
+    font.pixelSize: hasFieldFont ? 16 : hebrewMode ? size + 2 : size
+    font.bold: hasFieldFont || !hebrewMode
     textFormat: Text.PlainText
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter

@@ -30,6 +30,7 @@ TextFrame {
 
             width: viewport.width
             topPadding: box.textTop
+            bottomPadding: box.textTop
             horizontalAlignment: Text.AlignLeft
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
@@ -44,7 +45,8 @@ TextFrame {
             text: box.text
             onTextChanged: if (activeFocus) box.takeEdit(textDocument)
             onActiveFocusChanged: if (!activeFocus) box.focusLost()
-            onCaretTopChanged: viewport.contentY = box.grows ? 0 : Math.min(caretTop, Math.max(viewport.contentY, cursorRectangle.bottom - viewport.height))
+            // The caret's line keeps the room of the first line below it, so that no other line shows in part.
+            onCaretTopChanged: viewport.contentY = box.grows ? 0 : Math.min(caretTop, Math.max(viewport.contentY, cursorRectangle.bottom + topPadding - viewport.height))
             onCursorRectangleChanged: if (activeFocus) box.caretMoved(caretTop - viewport.contentY, caretTop - viewport.contentY + Theme.touchHeight)
             Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus()
         }

@@ -16,15 +16,19 @@ TextBox {
     // The height in lines, and that of the text where it may take more.
     property int lines: 1
     property real grownHeight: 0
+    // On a touch device the box can be exactly as high as its lines, with the room for a finger unseen around it.
+    property bool fitsLinesOnTouch: false
+    readonly property bool isFitted: fitsLinesOnTouch && SkinContext.hasTouch
 
     readonly property color textColor: enabled && !readOnly ? Theme.accent : Theme.mutedText
     readonly property real lineHeight: Math.ceil(metrics.height)
     readonly property real linesHeight: SkinContext.hasTouch ? Math.max(27, 23 * lines) : lineHeight * lines
-    // Centres a single line in a box that is high enough for a finger.
-    readonly property real textTop: Math.round((Theme.touchHeight - lineHeight) / 2) - textArea.y
+    // A single line stands in a row that is high enough for a finger, or in the first line of a fitted box.
+    readonly property real firstRowHeight: isFitted ? 27 : Theme.touchHeight
+    readonly property real textTop: Math.round((firstRowHeight - lineHeight) / 2) - textArea.y
 
     implicitWidth: 240
-    implicitHeight: Math.max(linesHeight, grownHeight) + Theme.touchHeight - (SkinContext.hasTouch ? 27 : lineHeight)
+    implicitHeight: Math.max(linesHeight, grownHeight) + firstRowHeight - (SkinContext.hasTouch ? 27 : lineHeight)
     // What cannot be seen must not take keys.
     onVisibleChanged: editor.focus = false
 
@@ -45,7 +49,11 @@ TextBox {
     }
 
     MouseArea {
+        readonly property real fingerRoom: Math.max(0, (Theme.touchHeight - frame.height) / 2)
+
         anchors.fill: parent
+        anchors.topMargin: -fingerRoom
+        anchors.bottomMargin: -fingerRoom
         visible: !frame.readOnly
         cursorShape: Qt.IBeamCursor
         onClicked: frame.editor.forceActiveFocus()
@@ -57,8 +65,8 @@ TextBox {
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
+        anchors.topMargin: frame.isFitted ? 0 : 8
+        anchors.bottomMargin: frame.isFitted ? 0 : 8
     }
 
     Label {
@@ -66,7 +74,7 @@ TextBox {
 
         x: textArea.x
         width: textArea.width
-        height: Theme.touchHeight
+        height: frame.firstRowHeight
         visible: !frame.text && !frame.editor.activeFocus
         horizontalAlignment: Text.AlignLeft
         color: "#ADADAD"

@@ -26,6 +26,7 @@ TitleWindowSkin {
             Layout.leftMargin: user.width
             horizontalAlignment: Text.AlignLeft
             size: 14
+            fieldFontOnTouch: true
             color: Theme.mutedText
             text: skin.host.nameLabel
         }
@@ -46,6 +47,7 @@ TitleWindowSkin {
             TextLineSkin {
                 objectName: "usernameTextInput"
                 Layout.fillWidth: true
+                fitsLinesOnTouch: true
                 enabled: !skin.host.anonymous
                 prompt: skin.host.nameHint
                 text: skin.host.username
@@ -57,6 +59,7 @@ TitleWindowSkin {
             objectName: "anonymousCheckbox"
             Layout.fillWidth: true
             Layout.leftMargin: user.width
+            fieldFontOnTouch: true
             label: skin.host.anonymousLabel
             selected: skin.host.anonymous
             onClicked: skin.host.clickAnonymous()

@@ -7,12 +7,27 @@
 #include "views/dialogs/DialogTexts.h"
 #include "views/panels/FormParcel.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace tamo {
 
 namespace {
+
 constexpr TextPair SENT{u"Sent ", u"נשלח: "};
+
+/// A form that sends for its group sends every member with it.
+void markSent(OperatorFormVO& form, const TamoModel& model, const QDateTime& sentTime)
+{
+    const auto sentForms =
+        form.submitForOthers() ? model.getFormsBySendID(*form.sendId()) : std::vector<SendableForm*>{&form};
+    for (SendableForm* sent : sentForms) {
+        sent->setSentSuccessfully(true);
+        sent->setSentTime(sentTime);
+    }
+}
+
 } // namespace
 
 FormContainer::FormContainer(OperatorFormVO& form, const PlaybackPM& playback, EventBus& bus,
@@ -114,6 +129,7 @@ void FormContainer::makeInvisible()
 
 void FormContainer::leaveStage()
 {
+    m_hasLeftStage = true;
     saveEdits();
     makeInvisible();
 }
@@ -166,7 +182,7 @@ void FormContainer::openSendDialog(SendDataOpener::Start start)
     const StepVO* step = m_playback.lastStep();
     m_form.setInFailureState(false);
     m_sendDialog.open(packForm(m_form, m_model, step ? step->label() : QString(), m_scheduler.now()), start,
-                      &m_popupParent);
+                      &m_popupParent, lateSuccess());
 }
 
 void FormContainer::reopenFailedSend()
@@ -179,20 +195,27 @@ void FormContainer::onSendDialogClosed(const QDateTime& sentTime)
 {
     m_sentSuccessfully = sentTime.isValid();
     if (m_sentSuccessfully)
-        markSent(sentTime);
+        markSent(m_form, m_model, sentTime);
     evaluate();
     m_model.saveRestore().saveFormInfo();
-    m_bus.raise(FormViewEvent::SEND_FORM, {m_form.id(), m_form.sentSuccessfully()});
+    // Once the panel has left with its step, the responses on the wheel are those of the next step.
+    if (!m_hasLeftStage)
+        m_bus.raise(FormViewEvent::SEND_FORM, {m_form.id(), m_form.sentSuccessfully()});
 }
 
-void FormContainer::markSent(const QDateTime& sentTime)
+/// A send that succeeds after its dialog has closed still counts: the panel takes it as from the dialog, and
+/// once the panel has gone with its step, the form itself.
+SendDataPopup::LateSuccess FormContainer::lateSuccess()
 {
-    const auto sentForms = m_form.submitForOthers() ? m_model.getFormsBySendID(*m_form.sendId())
-                                                    : std::vector<SendableForm*>{&m_form};
-    for (SendableForm* form : sentForms) {
-        form->setSentSuccessfully(true);
-        form->setSentTime(sentTime);
-    }
+    // The form lives as long as its guide, which another guide may replace before the send is over.
+    return [panel = QPointer(this), &model = m_model, formId = m_form.id()](const QDateTime& sentTime) {
+        if (panel) {
+            panel->onSendDialogClosed(sentTime);
+        } else if (auto* form = model.getElementById<OperatorFormVO>(formId)) {
+            markSent(*form, model, sentTime);
+            model.saveRestore().saveFormInfo();
+        }
+    };
 }
 
 } // namespace tamo

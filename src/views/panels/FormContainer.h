@@ -73,7 +73,7 @@ private:
     void openSendDialog(SendDataOpener::Start start);
     void reopenFailedSend();
     void onSendDialogClosed(const QDateTime& sentTime);
-    void markSent(const QDateTime& sentTime);
+    SendDataPopup::LateSuccess lateSuccess();
 
     OperatorFormVO& m_form;
     const PlaybackPM& m_playback;
@@ -83,6 +83,7 @@ private:
     QList<FormItem*> m_rows;
     bool m_isCreated = false;
     bool m_isShown = false;
+    bool m_hasLeftStage = false;
     bool m_sentSuccessfully;
     PopupParent m_popupParent;
     SendDataOpener m_sendDialog;

@@ -6,6 +6,7 @@
 #include "progress/mail/EmailController.h"
 #include "support/core/RealTime.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -125,6 +126,26 @@ TEST_F(LocalServerTest, ItFaultsStallsAndRefusesAsItIsTold)
     EXPECT_THAT(
         server.inbox().read(""),
         ElementsAre("email: dana@example.org\nsubject: Two lines\nmessage: <p>1+1 שלום</p>\ncsv: a\r\n\n"));
+}
+
+TEST_F(LocalServerTest, ASlowServerKeepsWhatItGetsAtOnceAndAnswersLater)
+{
+    constexpr std::chrono::milliseconds DELAY{300};
+    server.setSlowDelay(DELAY);
+    tell("service=slow&relay=slow");
+    std::optional<WebServiceEvent> outcome;
+    const Subscription send =
+        client.sendRatingSubmissionToWS({}, [&](WebServiceEvent event) { outcome = event; });
+    ASSERT_TRUE(waitUntil([&] { return !server.inbox().read("registerRatingSubmission").isEmpty(); }));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(outcome);
+
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(outcome, WEB_SERVICE_SUCCESS);
+    EXPECT_GE(clock.elapsed(), DELAY.count() / 2);
+    EXPECT_EQ(relayMail(), EMAIL_SUCCESS);
+    EXPECT_THAT(server.inbox().read("mail"), testing::SizeIs(1));
 }
 
 } // namespace

@@ -68,5 +68,28 @@ TEST_F(TextBoxTest, ABoxOfFixedHeightScrollsToTheCaret)
     EXPECT_LE(screen->bounds(value()).bottom(), box.bottom());
 }
 
+TEST_F(TextBoxTest, AFittedBoxIsOneLineHighOnATouchDeviceAndStillTakesAFingerBesideIt)
+{
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "by touch" : "by mouse");
+        device.touch = touch;
+        ScreenDriver& screen = rig.show("Column { spacing: 40;"
+                                        "TextLineSkin { objectName: 'line'; fitsLinesOnTouch: true }"
+                                        "TextBoxSkin { objectName: 'box'; fitsLinesOnTouch: true } }");
+        for (const auto& [name, text] : {std::pair{"line", "Noa"}, std::pair{"box", "Dan"}}) {
+            const QRectF box = screen.bounds(name);
+            EXPECT_EQ(box.height(), touch ? 27 : 44);
+
+            screen.click(QPointF(box.center().x(), box.bottom() + (touch ? 6 : -6)));
+            screen.type(text);
+            // The line is drawn whole inside the box.
+            const QQuickItem& editor = screen.item(text);
+            EXPECT_TRUE(box.contains(screen.bounds(text)));
+            EXPECT_LE(editor.property("topPadding").toReal() + editor.property("contentHeight").toReal(),
+                      editor.height());
+        }
+    }
+}
+
 } // namespace
 } // namespace tamo

@@ -32,6 +32,7 @@ public:
 
 private:
     Store storeOfEdits() const override { return Store::Device; }
+    FailureNote failureNoteOnSendDialogClose() const override { return FailureNote::Kept; }
     void writeOwnValues(const Values& values) override;
     void saveRecord() override;
     Parcel pack() const override;

@@ -16,7 +16,10 @@ TitleWindowSkin {
     TextBoxSkin {
         objectName: "question"
         Layout.fillWidth: true
-        lines: skin.host.suggestionLines
+        // It grows with its lines, up to the limit; on a touch device it stays one line high and scrolls.
+        lines: 1
+        grows: !SkinContext.hasTouch
+        fitsLinesOnTouch: true
         lineLimit: skin.host.suggestionLines
         prompt: skin.host.suggestionHint
         promptColor: "#AAAAAA"

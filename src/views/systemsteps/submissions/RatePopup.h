@@ -22,6 +22,7 @@ public:
 
 private:
     Store storeOfEdits() const override { return Store::ModelOnly; }
+    FailureNote failureNoteOnSendDialogClose() const override { return FailureNote::Renewed; }
     void writeOwnValues(const Values& values) override;
     void saveRecord() override;
     Parcel pack() const override;

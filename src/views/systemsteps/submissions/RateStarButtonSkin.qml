@@ -14,10 +14,17 @@ Item {
         id: pointer
     }
 
+    // Only watches a press, of a mouse or a finger: the row takes the click.
+    PointHandler {
+        id: press
+    }
+
+    // It glows while the pointer is over it or presses it, a little beyond its edges.
     Picture {
         objectName: "glow"
         anchors.fill: parent
-        visible: pointer.hovered && !SkinContext.hasTouch
+        anchors.margins: -6
+        visible: pointer.hovered || press.active
         source: "qrc:/pictures/starGlow.svg"
     }
 

@@ -107,12 +107,13 @@ void SubmissionPopup::edit(const Values& values, Store store)
         this->store(store);
 }
 
-void SubmissionPopup::store(Store store)
+void SubmissionPopup::store(Store store, FailureNote note)
 {
     m_record.comments = m_values.comment;
     m_record.sentSuccessfully = m_values.sentSuccessfully;
     m_record.sentTime = m_values.sentTime;
-    m_record.inFailureState = m_sendDialog.showsFailure();
+    if (note == FailureNote::Renewed)
+        m_record.inFailureState = m_sendDialog.showsFailure();
     writeOwnValues(m_values);
     if (store == Store::Device)
         saveRecord();
@@ -142,8 +143,10 @@ void SubmissionPopup::onSendDialogClosed(const QDateTime& sentTime)
         values.sentTime = sentTime;
         setValues(values);
         m_initialValues = m_values;
+        // A failure noted before has been answered: the next visit must not offer to send it again.
+        m_record.inFailureState = false;
     }
-    store(Store::Device);
+    store(Store::Device, failureNoteOnSendDialogClose());
 }
 
 } // namespace tamo

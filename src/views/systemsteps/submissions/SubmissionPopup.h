@@ -90,8 +90,14 @@ protected:
     EmailCreator mailCreator() const;
     void edit(const Values& values, Store store);
 
+    /// Whether a store notes a failure that the send dialog shows, or leaves the note as it is.
+    enum class FailureNote { Renewed, Kept };
+
     /// The rating keeps edits of the comment in the model alone.
     virtual Store storeOfEdits() const = 0;
+    /// The feedback keeps its note of a failed send when the send dialog closes, so that the next visit
+    /// offers the send again unless the user has been through an edit, a reset, go back or finished.
+    virtual FailureNote failureNoteOnSendDialogClose() const = 0;
     /// Writes what the base does not hold in the record into the model, and the record to the device.
     virtual void writeOwnValues(const Values& values) = 0;
     virtual void saveRecord() = 0;
@@ -100,7 +106,7 @@ protected:
     virtual SendDataPopup::LateSuccess lateSuccess() const = 0;
 
 private:
-    void store(Store store);
+    void store(Store store, FailureNote note = FailureNote::Renewed);
     void setValues(const Values& values);
     void openSendDialog(SendDataOpener::Start start);
     void onSendDialogClosed(const QDateTime& sentTime);
