@@ -69,7 +69,7 @@ Element wheelGuide(const Options& options)
              .next(3)
              .note("Next please")
              .with({spoken(2),
-                    links(20, {"https://example.org/grind", "run:rm"})
+                    links(20, {"https://example.org/grind", "run:rm", "www.example.org/guide"})
                         .at(1000, 1000)
                         .note("About grinding;Danger"),
                     attachment(21, "cards\\Recipe.PDF")}),
@@ -413,20 +413,25 @@ TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
     saveScreenshot("wheel-links");
     tap("About grinding");
     tap("Danger");
+    tap("www.example.org/guide");
     tap("Recipe.PDF");
-    ASSERT_EQ(clicks.size(), 1U);
+    // An address without a scheme is of the web; one of another scheme is never opened.
+    ASSERT_EQ(clicks.size(), 2U);
     EXPECT_EQ(clicks[0].id, 20);
     EXPECT_EQ(clicks[0].url, "https://example.org/grind");
-    ASSERT_EQ(hostPage.opened.size(), 2U);
+    EXPECT_EQ(clicks[1].id, 20);
+    EXPECT_EQ(clicks[1].url, "www.example.org/guide");
+    ASSERT_EQ(hostPage.opened.size(), 3U);
     EXPECT_EQ(hostPage.opened[0], QUrl("https://example.org/grind"));
+    EXPECT_EQ(hostPage.opened[1], QUrl("http://www.example.org/guide"));
     // The shipped guide lies beside the program, which the folder of its files names from the root.
-    EXPECT_EQ(hostPage.opened[1], QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF"));
+    EXPECT_EQ(hostPage.opened[2], QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF"));
 
     // A link that nothing on the system opens was not followed.
     hostPage.opens = false;
     tap("About grinding");
-    EXPECT_EQ(hostPage.opened.size(), 3U);
-    EXPECT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(hostPage.opened.size(), 4U);
+    EXPECT_EQ(clicks.size(), 2U);
 }
 
 } // namespace
