@@ -80,7 +80,7 @@ Element wheelGuide(const Options& options)
              .set("helpZoneId", 40)
              .with({spoken(4), help(40, 400), skip(41, 9, "the end")}),
          step(5, "Form")
-             .next(9)
+             .next(2)
              .note("Carry on")
              .with({spoken(5),
                     form(50, "Brew log", {field(51, "Name;required")}).at(0, 1000).set("required", "true")}),
@@ -247,13 +247,16 @@ TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)
     EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2));
 }
 
-TEST_P(WheelTest, ARequiredFormHoldsTheWayOnInGrey)
+TEST_P(WheelTest, ARequiredFormHoldsTheWayOnInGreyWithoutItsMarks)
 {
     startGuide();
+    goOnTo(2);
     goOnTo(5);
     const auto& response = views().media.goResponseButtons().at(0);
     EXPECT_FALSE(response.isEnabled());
     EXPECT_TRUE(screen().shows(GetParam().completeTheForm));
+    EXPECT_TRUE(response.isVerified());
+    EXPECT_FALSE(screen().shows("verification"));
     saveScreenshot("wheel-form");
     tap("Carry on");
     EXPECT_EQ(stepId(), 5);

@@ -21,6 +21,8 @@ ResponseLook {
     x: host.isGo ? wheel.x + wheel.width - host.slotInset : wheel.x + host.slotInset - width
     y: parent.height - host.slotBottom - lineY - 22
     width: Math.min(implicitWidth, wheel.x + host.slotInset - 8 - barRoom)
+    // With its tab, which so takes the pointer as well. A lower response lies over the foot of a higher one.
+    height: 70
     opacity: host.isShown ? 1 : 0
     // What cannot be seen takes no taps.
     visible: opacity > 0
@@ -83,6 +85,7 @@ ResponseLook {
             property real rise: index < 8 ? 1 : 0
 
             width: skin.width
+            height: skin.host.rowHeight
             tint: skin.tint
             textColor: lookState === Button.Up ? Theme.text : Theme.ink
             isLeftOfWheel: skin.isLeftOfWheel
