@@ -51,16 +51,17 @@ Element choice(int id, const QString& note, int firstStepId)
 }
 
 /// A group of nine, too many to show at once.
-Element manyChoices(int id)
+Elements manyChoices(int id)
 {
     Elements choices;
     for (int index = 1; index <= 9; ++index)
         choices.push_back(choice(id + index * 10, "in;", id + index * 10 + 1));
-    return chooseZone(id, choices).title("So many ways");
+    return choices;
 }
 
 /// The start screen 1; step 2 with links; 3 with a group of choices and a plain one; 4 with a random help
-/// topic and a skip; 5 with a required form; 6 with a long group; 9 is the end.
+/// topic and a skip; 5 with a required form; 6 with a long group and 7 with a long group of topics; 9 is the
+/// end.
 Element wheelGuide(const Options& options)
 {
     return project(
@@ -85,10 +86,12 @@ Element wheelGuide(const Options& options)
              .with({spoken(5),
                     form(50, "Brew log", {field(51, "Name;required")}).at(0, 1000).set("required", "true")}),
          step(6, "Many").with({spoken(6), choose(60, 600)}),
+         step(7, "Topics").next(9).set("helpZoneId", 70).with({spoken(7), help(70, 700)}),
          step(9, "End").note("Once more").with({spoken(9, 500)}),
          chooseZone(300, {choice(310, "in;first", 311), choice(320, "in;second", 321), choice(330, "", 331)})
              .title("Pick a method"),
-         manyChoices(600),
+         chooseZone(600, manyChoices(600)).title("So many ways"),
+         helpZone(700, manyChoices(700)).title("So much more"),
          helpZone(400, {choice(410, "in;", 411), choice(420, "in;", 421)})
              .title("Tell me more")
              .note("random;")},
@@ -223,6 +226,28 @@ TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
     tap("Choice 690");
     playToEnd();
     EXPECT_EQ(stepId(), 691);
+}
+
+TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarWithinItsWidthAndReachesOverTheTrailToTheTopOfTheScreen)
+{
+    startGuide();
+    screen().resize({960, 500});
+    goOnTo(7);
+    tap("So much more");
+    saveScreenshot("wheel-long-topics-small");
+    const QRectF response = screen().bounds("moreTop");
+    const QRectF list = screen().bounds("groupList");
+    const QRectF bar = screen().bounds("groupListBar");
+    EXPECT_GE(bar.left(), list.right());
+    EXPECT_LE(bar.right(), response.right());
+    EXPECT_NEAR(list.bottom(), response.top(), 1);
+    EXPECT_NEAR(list.top(), 0, 1);
+    const QList<QQuickItem*> backToFront = screen().items();
+    EXPECT_GT(backToFront.indexOf(&screen().item("groupList")),
+              backToFront.indexOf(&screen().item("breadCrumbs")));
+    tap("Choice 710");
+    playToEnd();
+    EXPECT_EQ(stepId(), 711);
 }
 
 TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)

@@ -9,6 +9,9 @@ Item {
     id: skin
 
     required property Media host
+    // Where the lists of group responses unfold. It lies where this view lies, in a parent at the screen's top
+    // edge; the window gives one above the trail.
+    property Item listLayer: skin
 
     readonly property int transitionDuration: 250
 
@@ -40,6 +43,7 @@ Item {
 
         GoMoreResponseButtonSkin {
             wheel: grpImgWheel
+            listLayer: skin.listLayer
         }
     }
 
@@ -48,6 +52,7 @@ Item {
 
         GoMoreResponseButtonSkin {
             wheel: grpImgWheel
+            listLayer: skin.listLayer
         }
     }
 
