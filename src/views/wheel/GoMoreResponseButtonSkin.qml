@@ -13,7 +13,6 @@ ResponseLook {
     // a parent at the top edge, so the response's place in the view is its place there.
     required property Item listLayer
 
-    readonly property bool looksDown: skinState === Button.Down || host.isDown
     // A finger lights the tab only with a press whose tap would count.
     readonly property bool isTabLit: SkinContext.hasTouch ? host.isTabLit : skinState === Button.Over
 
@@ -31,14 +30,16 @@ ResponseLook {
     visible: opacity > 0
     enabled: host.enabled
     isOpen: host.isDown
+    // A group stands pressed while its list or its tiles are open.
+    isDown: skinState === Button.Down || host.isDown
     isLeftOfWheel: !host.isGo
     tint: host.isGo ? Theme.go : Theme.more
-    textColor: host.isGroup || looksDown ? Theme.ink : tint
+    textColor: host.isGroup || isDown ? Theme.ink : tint
     label: host.label
     hint: host.hint
     icon: host.roleImage
-    background: host.isGroup || looksDown ? host.backgroundDown : lookState === Button.Over ? host.backgroundOver : ""
-    tab: !enabled ? host.tabDisabled : looksDown ? host.tabDown : isTabLit ? host.tabOver : host.tabUp
+    background: host.isGroup || isDown ? host.backgroundDown : lookState === Button.Over ? host.backgroundOver : ""
+    tab: !enabled ? host.tabDisabled : isDown ? host.tabDown : isTabLit ? host.tabOver : host.tabUp
     onTouchPressed: host.pressByTouch()
     onFingerLeft: host.fingerLeft()
     onClicked: host.click()

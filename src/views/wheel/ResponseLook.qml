@@ -22,7 +22,8 @@ TouchPressButton {
     // Pictures at the end that is far from the wheel.
     default property alias marks: marksRow.data
 
-    readonly property bool isDown: skinState === Button.Down
+    // Pressed, or held down by what it stands for.
+    property bool isDown: skinState === Button.Down
 
     lightsOnPress: true
     implicitWidth: 310
