@@ -69,6 +69,27 @@ TEST(VideoStepTest, AHeldVideoWaitsForThePlayButtonAndThenHasItsControls)
     EXPECT_LT(screen.bounds("videoPlayer").width(), screen.grab().width());
 }
 
+TEST(VideoStepTest, TheMouseOverTheStageSendsTheWheelsButtonsAwayAndTheVideosControlsStillWork)
+{
+    PlayerDriver driver;
+    ScreenDriver& screen = driver.start(videoStep());
+    screen.wait(1s);
+    const Media& media = driver.views().media;
+    ScriptedVideoPlayer& player = *driver.videos.player("7.mp4");
+    screen.moveTo(screen.bounds("imgWheel").center());
+    ASSERT_EQ(media.state(), Media::State::PlaybackResponses);
+
+    screen.moveTo(screen.bounds("videoPlayer").center());
+    EXPECT_EQ(media.state(), Media::State::Playback);
+
+    // The video heard the mouse as well: its controls come at the end of the step, and they work.
+    driver.playToEnd();
+    ASSERT_TRUE(screen.shows("playerControls"));
+    const bool wasRunning = player.isRunning();
+    screen.click("playPauseButton");
+    EXPECT_NE(player.isRunning(), wasRunning);
+}
+
 TEST(VideoStepTest, KeepsTheControlsOfASmallVideoApart)
 {
     PlayerDriver driver;

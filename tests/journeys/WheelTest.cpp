@@ -51,16 +51,17 @@ Element choice(int id, const QString& note, int firstStepId)
 }
 
 /// A group of nine, too many to show at once.
-Element manyChoices(int id)
+Elements manyChoices(int id)
 {
     Elements choices;
     for (int index = 1; index <= 9; ++index)
         choices.push_back(choice(id + index * 10, "in;", id + index * 10 + 1));
-    return chooseZone(id, choices).title("So many ways");
+    return choices;
 }
 
 /// The start screen 1; step 2 with links; 3 with a group of choices and a plain one; 4 with a random help
-/// topic and a skip; 5 with a required form; 6 with a long group; 9 is the end.
+/// topic and a skip; 5 with a required form; 6 with a long group and 7 with a long group of topics; 9 is the
+/// end.
 Element wheelGuide(const Options& options)
 {
     return project(
@@ -69,7 +70,7 @@ Element wheelGuide(const Options& options)
              .next(3)
              .note("Next please")
              .with({spoken(2),
-                    links(20, {"https://example.org/grind", "run:rm"})
+                    links(20, {"https://example.org/grind", "run:rm", "www.example.org/guide"})
                         .at(1000, 1000)
                         .note("About grinding;Danger"),
                     attachment(21, "cards\\Recipe.PDF")}),
@@ -80,15 +81,17 @@ Element wheelGuide(const Options& options)
              .set("helpZoneId", 40)
              .with({spoken(4), help(40, 400), skip(41, 9, "the end")}),
          step(5, "Form")
-             .next(9)
+             .next(2)
              .note("Carry on")
              .with({spoken(5),
                     form(50, "Brew log", {field(51, "Name;required")}).at(0, 1000).set("required", "true")}),
          step(6, "Many").with({spoken(6), choose(60, 600)}),
+         step(7, "Topics").next(9).set("helpZoneId", 70).with({spoken(7), help(70, 700)}),
          step(9, "End").note("Once more").with({spoken(9, 500)}),
          chooseZone(300, {choice(310, "in;first", 311), choice(320, "in;second", 321), choice(330, "", 331)})
              .title("Pick a method"),
-         manyChoices(600),
+         chooseZone(600, manyChoices(600)).title("So many ways"),
+         helpZone(700, manyChoices(700)).title("So much more"),
          helpZone(400, {choice(410, "in;", 411), choice(420, "in;", 421)})
              .title("Tell me more")
              .note("random;")},
@@ -225,6 +228,28 @@ TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
     EXPECT_EQ(stepId(), 691);
 }
 
+TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarWithinItsWidthAndReachesOverTheTrailToTheTopOfTheScreen)
+{
+    startGuide();
+    screen().resize({960, 500});
+    goOnTo(7);
+    tap("So much more");
+    saveScreenshot("wheel-long-topics-small");
+    const QRectF response = screen().bounds("moreTop");
+    const QRectF list = screen().bounds("groupList");
+    const QRectF bar = screen().bounds("groupListBar");
+    EXPECT_GE(bar.left(), list.right());
+    EXPECT_LE(bar.right(), response.right());
+    EXPECT_NEAR(list.bottom(), response.top(), 1);
+    EXPECT_NEAR(list.top(), 0, 1);
+    const QList<QQuickItem*> backToFront = screen().items();
+    EXPECT_GT(backToFront.indexOf(&screen().item("groupList")),
+              backToFront.indexOf(&screen().item("breadCrumbs")));
+    tap("Choice 710");
+    playToEnd();
+    EXPECT_EQ(stepId(), 711);
+}
+
 TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)
 {
     startGuide();
@@ -247,13 +272,16 @@ TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)
     EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2));
 }
 
-TEST_P(WheelTest, ARequiredFormHoldsTheWayOnInGrey)
+TEST_P(WheelTest, ARequiredFormHoldsTheWayOnInGreyWithoutItsMarks)
 {
     startGuide();
+    goOnTo(2);
     goOnTo(5);
     const auto& response = views().media.goResponseButtons().at(0);
     EXPECT_FALSE(response.isEnabled());
     EXPECT_TRUE(screen().shows(GetParam().completeTheForm));
+    EXPECT_TRUE(response.isVerified());
+    EXPECT_FALSE(screen().shows("verification"));
     saveScreenshot("wheel-form");
     tap("Carry on");
     EXPECT_EQ(stepId(), 5);
@@ -413,20 +441,25 @@ TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
     saveScreenshot("wheel-links");
     tap("About grinding");
     tap("Danger");
+    tap("www.example.org/guide");
     tap("Recipe.PDF");
-    ASSERT_EQ(clicks.size(), 1U);
+    // An address without a scheme is of the web; one of another scheme is never opened.
+    ASSERT_EQ(clicks.size(), 2U);
     EXPECT_EQ(clicks[0].id, 20);
     EXPECT_EQ(clicks[0].url, "https://example.org/grind");
-    ASSERT_EQ(hostPage.opened.size(), 2U);
+    EXPECT_EQ(clicks[1].id, 20);
+    EXPECT_EQ(clicks[1].url, "www.example.org/guide");
+    ASSERT_EQ(hostPage.opened.size(), 3U);
     EXPECT_EQ(hostPage.opened[0], QUrl("https://example.org/grind"));
+    EXPECT_EQ(hostPage.opened[1], QUrl("http://www.example.org/guide"));
     // The shipped guide lies beside the program, which the folder of its files names from the root.
-    EXPECT_EQ(hostPage.opened[1], QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF"));
+    EXPECT_EQ(hostPage.opened[2], QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF"));
 
     // A link that nothing on the system opens was not followed.
     hostPage.opens = false;
     tap("About grinding");
-    EXPECT_EQ(hostPage.opened.size(), 3U);
-    EXPECT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(hostPage.opened.size(), 4U);
+    EXPECT_EQ(clicks.size(), 2U);
 }
 
 } // namespace

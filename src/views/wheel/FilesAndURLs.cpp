@@ -51,6 +51,13 @@ bool isWebAddress(const QUrl& address)
     return address.isValid() && SCHEMES.contains(address.scheme().toLower());
 }
 
+/// A link that names no scheme ("www.example.org/guide") is an address of the web.
+QUrl linkAddress(const QString& url)
+{
+    const QUrl address(url);
+    return address.scheme().isEmpty() && !url.isEmpty() ? QUrl(QStringLiteral("http://") + url) : address;
+}
+
 /// A local attachment lies where the guide's media lie, which for the shipped guide is beside the program.
 QUrl fileAddress(const QString& path, const PathResolver& paths)
 {
@@ -169,9 +176,10 @@ void FilesAndURLs::addLinkButtons(const OperatorVO& action)
         const QString& url = link.urls()[index];
         const QString label =
             !link.note().isEmpty() && index < labels.size() ? labels[index].toString() : url;
-        auto& button =
-            m_buttons.append(std::make_unique<FileButton>(label, QUrl(url), picture(u"linkIcon"), true));
-        connect(&button, &FileButton::clicked, this, [this, &button, id = link.id()] { open(button, id); });
+        auto& button = m_buttons.append(
+            std::make_unique<FileButton>(label, linkAddress(url), picture(u"linkIcon"), true));
+        connect(&button, &FileButton::clicked, this,
+                [this, &button, id = link.id(), url] { openLink(button, id, url); });
     }
 }
 
@@ -182,19 +190,15 @@ void FilesAndURLs::addFileButton(const OperatorVO& action)
     auto& button = m_buttons.append(std::make_unique<FileButton>(
         attachment.note().isEmpty() ? fileName : attachment.note(), fileAddress(attachment.file(), m_paths),
         FileButton::iconFor(fileName), false));
-    connect(&button, &FileButton::clicked, this, [this, &button] { open(button, -1); });
+    connect(&button, &FileButton::clicked, this, [this, &button] { m_hostPage.open(button.address()); });
 }
 
 /// The opener of the system takes it, never a shell. A link that is not of the web is not opened, and a
-/// link that nothing opens is no click for the log.
-void FilesAndURLs::open(const FileButton& button, int linkId)
+/// link that nothing opens is no click for the log, which records the address as the guide wrote it.
+void FilesAndURLs::openLink(const FileButton& button, int linkId, const QString& url)
 {
-    if (!button.isLink()) {
-        m_hostPage.open(button.address());
-        return;
-    }
     if (isWebAddress(button.address()) && m_hostPage.open(button.address()))
-        m_bus.raise(LinkClickedEvent::LINK_CLICKED, {.id = linkId, .url = button.address().toString()});
+        m_bus.raise(LinkClickedEvent::LINK_CLICKED, {.id = linkId, .url = url});
 }
 
 } // namespace tamo

@@ -74,7 +74,7 @@ private:
     void list(const std::vector<const OperatorVO*>& actions);
     void addLinkButtons(const OperatorVO& action);
     void addFileButton(const OperatorVO& action);
-    void open(const FileButton& button, int linkId);
+    void openLink(const FileButton& button, int linkId, const QString& url);
 
     EventBus& m_bus;
     PlaybackPM& m_playback;

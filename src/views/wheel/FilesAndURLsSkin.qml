@@ -62,7 +62,7 @@ Flickable {
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignLeft
+                    horizontalAlignment: button.host.isLink ? Text.AlignHCenter : Text.AlignLeft
                     size: 12
                     wrapMode: Text.Wrap
                     maximumLineCount: 2

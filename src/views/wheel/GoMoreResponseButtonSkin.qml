@@ -9,31 +9,37 @@ ResponseLook {
 
     required property GoMoreResponseButton host
     required property Item wheel
+    // Where the list unfolds, over the trail up to the top edge of the screen. It lies where the view lies, in
+    // a parent at the top edge, so the response's place in the view is its place there.
+    required property Item listLayer
 
-    readonly property bool looksDown: skinState === Button.Down || host.isDown
     // A finger lights the tab only with a press whose tap would count.
     readonly property bool isTabLit: SkinContext.hasTouch ? host.isTabLit : skinState === Button.Over
 
-    // The bar of a long list stands beside it, on the side away from the wheel.
+    // The bar of a long list stands on its right: beside a go response, within a more response's width.
     readonly property int barRoom: host.hasScrollBar ? 14 : 0
 
     objectName: (host.isGo ? "go" : "more") + host.responsePosition
     x: host.isGo ? wheel.x + wheel.width - host.slotInset : wheel.x + host.slotInset - width
     y: parent.height - host.slotBottom - lineY - 22
-    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8 - barRoom)
+    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8 - (host.isGo ? barRoom : 0))
+    // With its tab, which so takes the pointer as well. A lower response lies over the foot of a higher one.
+    height: 70
     opacity: host.isShown ? 1 : 0
     // What cannot be seen takes no taps.
     visible: opacity > 0
     enabled: host.enabled
     isOpen: host.isDown
+    // A group stands pressed while its list or its tiles are open.
+    isDown: skinState === Button.Down || host.isDown
     isLeftOfWheel: !host.isGo
     tint: host.isGo ? Theme.go : Theme.more
-    textColor: host.isGroup || looksDown ? Theme.ink : tint
+    textColor: host.isGroup || isDown ? Theme.ink : tint
     label: host.label
     hint: host.hint
     icon: host.roleImage
-    background: host.isGroup || looksDown ? host.backgroundDown : lookState === Button.Over ? host.backgroundOver : ""
-    tab: !enabled ? host.tabDisabled : looksDown ? host.tabDown : isTabLit ? host.tabOver : host.tabUp
+    background: host.isGroup || isDown ? host.backgroundDown : lookState === Button.Over ? host.backgroundOver : ""
+    tab: !enabled ? host.tabDisabled : isDown ? host.tabDown : isTabLit ? host.tabOver : host.tabUp
     onTouchPressed: host.pressByTouch()
     onFingerLeft: host.fingerLeft()
     onClicked: host.click()
@@ -63,12 +69,13 @@ ResponseLook {
         id: list
 
         objectName: "groupList"
-        // Not one of the marks beside the label.
-        parent: skin
-        y: -height
-        width: parent.width
+        // Not one of the marks beside the label, and drawn over the trail.
+        parent: skin.listLayer
+        x: skin.x
+        y: skin.y - height
+        width: skin.width - (skin.host.isGo ? 0 : skin.barRoom)
         height: skin.host.listHeight
-        visible: skin.host.isListOpen
+        visible: skin.host.isListOpen && skin.visible
         clip: true
         model: skin.host.rows
         verticalLayoutDirection: ListView.BottomToTop
@@ -82,7 +89,8 @@ ResponseLook {
             // The rows that show at first come in one after the other from below.
             property real rise: index < 8 ? 1 : 0
 
-            width: skin.width
+            width: list.width
+            height: skin.host.rowHeight
             tint: skin.tint
             textColor: lookState === Button.Up ? Theme.text : Theme.ink
             isLeftOfWheel: skin.isLeftOfWheel
@@ -121,12 +129,12 @@ ResponseLook {
     Item {
         id: barHolder
 
-        parent: skin
-        x: skin.host.isGo ? skin.width + 2 : -12
+        parent: skin.listLayer
+        x: list.x + list.width + 2
         y: list.y
         width: 10
         height: list.height
-        visible: skin.host.isListOpen && skin.host.hasScrollBar
+        visible: list.visible && skin.host.hasScrollBar
 
         SequentialAnimation on opacity {
             running: barHolder.visible
@@ -162,6 +170,6 @@ ResponseLook {
     Binding {
         target: skin.host
         property: "roomAbove"
-        value: skin.y
+        value: skin.y + skin.listLayer.y
     }
 }

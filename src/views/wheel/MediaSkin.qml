@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tamo.Controls
 import Tamo.Wheel
 
 // The wheel with what the user can say around it: the playback buttons while a step plays, its responses
@@ -8,22 +9,11 @@ Item {
     id: skin
 
     required property Media host
+    // Where the lists of group responses unfold. It lies where this view lies, in a parent at the screen's top
+    // edge; the window gives one above the trail.
+    property Item listLayer: skin
 
     readonly property int transitionDuration: 250
-
-    // The room below the stage: the stage keeps the mouse for the controls of its videos. Above the stage and
-    // the buttons the wheel hears nothing, and its buttons go at the idle time.
-    Item {
-        id: floorArea
-
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: skin.host.floorHeight
-
-        HoverHandler {
-            onPointChanged: skin.host.movePointer(grpImgWheel.contains(grpImgWheel.mapFromItem(floorArea, point.position)))
-        }
-    }
 
     FilesAndURLsSkin {
         anchors.right: parent.right
@@ -53,6 +43,7 @@ Item {
 
         GoMoreResponseButtonSkin {
             wheel: grpImgWheel
+            listLayer: skin.listLayer
         }
     }
 
@@ -61,6 +52,7 @@ Item {
 
         GoMoreResponseButtonSkin {
             wheel: grpImgWheel
+            listLayer: skin.listLayer
         }
     }
 
@@ -129,5 +121,14 @@ Item {
             caption: skin.host.forwardCaption
             onClicked: skin.host.clickForward(btnForward)
         }
+    }
+
+    // The mouse anywhere over the view, the stage included. It only listens: what lies under the mouse, a
+    // video's controls among them, still hovers and takes the clicks.
+    PointerTracker {
+        id: pointerArea
+
+        anchors.fill: parent
+        onMoved: position => skin.host.movePointer(grpImgWheel.contains(grpImgWheel.mapFromItem(pointerArea, position)))
     }
 }

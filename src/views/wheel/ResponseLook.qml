@@ -1,9 +1,9 @@
 import QtQuick
 import Tamo.Controls
 
-// Something that the user can say: a label on a line, with a tab that points at the wheel. The tab hangs
-// below the button and takes no taps, so that responses can stand close above each other. A finger lights it
-// from its press until it moves off.
+// Something that the user can say: a label on a line, with a tab that points at the wheel. A finger lights the
+// tab from its press until it moves off. A press sinks the background by a pixel, and the row of the label and
+// its pictures with it, from 4 to 5.
 TouchPressButton {
     id: button
 
@@ -22,12 +22,15 @@ TouchPressButton {
     // Pictures at the end that is far from the wheel.
     default property alias marks: marksRow.data
 
+    // Pressed, or held down by what it stands for.
+    property bool isDown: skinState === Button.Down
+
     lightsOnPress: true
     implicitWidth: 310
     implicitHeight: 49
 
     Item {
-        y: button.skinState === Button.Down ? 1 : 0
+        y: button.isDown ? 1 : 0
         width: button.width
         height: button.lineY + 1
 
@@ -41,73 +44,84 @@ TouchPressButton {
         }
 
         Picture {
-            id: imgBackground
-
-            anchors.fill: parent
-            anchors.topMargin: 2
-        }
-
-        Picture {
             id: imgChoopchick
 
             x: button.isLeftOfWheel ? parent.width - width : 0
             y: button.lineY
         }
+    }
 
-        Item {
-            anchors.fill: imgBackground
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+    // Over the line, which it hides where it is drawn.
+    Picture {
+        id: imgBackground
 
-            Picture {
-                id: iconDisplay
+        y: button.isDown ? 1 : 0
+        width: button.width
+        height: button.lineY + 1
+    }
 
-                anchors.verticalCenter: parent.verticalCenter
-            }
+    Item {
+        id: grp
 
-            Row {
-                id: marksRow
+        objectName: "grp"
+        x: 16
+        y: button.isDown ? 5 : 4
+        width: button.width - 32
+        height: imgBackground.height - 8
 
-                x: button.isLeftOfWheel ? 0 : parent.width - width
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-            }
+        // A response that cannot be taken shows none of its marks, and its label takes their room.
+        Picture {
+            id: iconDisplay
 
-            Column {
-                readonly property real iconRoom: iconDisplay.width ? iconDisplay.width + 8 : 0
-                readonly property real marksRoom: marksRow.width ? marksRow.width + 6 : 0
-
-                x: iconRoom + (button.isLeftOfWheel ? marksRoom : 0)
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - iconRoom - marksRoom
-                spacing: hintDisplay.hebrewMode ? -3 : 0
-
-                Label {
-                    id: labelDisplay
-
-                    width: parent.width
-                    horizontalAlignment: button.isLeftOfWheel || hebrewMode ? Text.AlignRight : Text.AlignLeft
-                    maximumLineCount: 1
-                    color: button.enabled ? button.textColor : Theme.disabledText
-                    text: button.label
-                }
-
-                Label {
-                    id: hintDisplay
-
-                    width: parent.width
-                    visible: text !== ""
-                    horizontalAlignment: labelDisplay.horizontalAlignment
-                    size: 12
-                    color: Theme.mutedText
-                }
-            }
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.enabled
         }
 
-        ToolTipArea {
-            anchors.fill: parent
-            visible: labelDisplay.truncated
-            text: button.label
+        Row {
+            id: marksRow
+
+            x: button.isLeftOfWheel ? 0 : parent.width - width
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.enabled
+            spacing: 4
         }
+
+        Column {
+            readonly property real iconRoom: iconDisplay.visible && iconDisplay.width ? iconDisplay.width + 8 : 0
+            readonly property real marksRoom: marksRow.visible && marksRow.width ? marksRow.width + 6 : 0
+
+            x: iconRoom + (button.isLeftOfWheel ? marksRoom : 0)
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - iconRoom - marksRoom
+            spacing: hintDisplay.hebrewMode ? -3 : 0
+
+            Label {
+                id: labelDisplay
+
+                width: parent.width
+                horizontalAlignment: button.isLeftOfWheel || hebrewMode ? Text.AlignRight : Text.AlignLeft
+                maximumLineCount: 1
+                color: button.enabled ? button.textColor : Theme.disabledText
+                text: button.label
+            }
+
+            Label {
+                id: hintDisplay
+
+                width: parent.width
+                visible: text !== ""
+                horizontalAlignment: labelDisplay.horizontalAlignment
+                size: 12
+                color: Theme.mutedText
+            }
+        }
+    }
+
+    ToolTipArea {
+        y: imgBackground.y
+        width: button.width
+        height: imgBackground.height
+        visible: labelDisplay.truncated
+        text: button.label
     }
 }

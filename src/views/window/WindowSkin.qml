@@ -50,10 +50,13 @@ Item {
     }
 
     MediaSkin {
+        id: media
+
         objectName: "media"
         anchors.fill: parent
         anchors.topMargin: 36
         host: skin.host.media
+        listLayer: listLayer
     }
 
     BottomBarSkin {
@@ -99,6 +102,13 @@ Item {
         disabledSelectedSkin: "qrc:/pictures/setting_selected_disabled.svg"
         selected: skin.host.settingsMenu.isOpen
         onClicked: skin.host.settingsMenu.open()
+    }
+
+    // A list of the wheel reaches over the trail to the top edge of the window.
+    Item {
+        id: listLayer
+
+        anchors.fill: media
     }
 
     MouseArea {
