@@ -109,6 +109,33 @@ TEST_F(OutlineTest, APathWhoseFirstStepIsEmptyIsInertAndTheOthersStillOpen)
     EXPECT_THAT(click(row(33)).children, testing::SizeIs(1));
 }
 
+TEST_F(OutlineTest, AClickWhileRowsSlideInOpensNoStepButStillClosesTheOtherRows)
+{
+    openGuide({played(2).next(3), played(3).with({choose(30, 40)}),
+               chooseZone(40, {content(41, {played(4).next(5), played(5).next(99)})}), step(99)});
+    const auto clickWhileSliding = [this](OutlineRow& clicked) {
+        ASSERT_TRUE(moves.isAnimationPlaying());
+        clicks.click(clicked);
+        scheduler.advance(1s);
+    };
+
+    clicks.click(row(3));
+    scheduler.advance(OutlineMoves::WIDENING_DURATION + 50ms);
+    clickWhileSliding(row(2));
+    EXPECT_FALSE(row(3).isOpen()) << "another top-level row";
+    EXPECT_FALSE(row(2).isOpen());
+
+    // The target of a response slides out while the step's sibling is clicked.
+    OutlineRow& path = click(row(41));
+    OutlineRow& open = click(row(4, &path));
+    clicks.click(*open.children.front());
+    scheduler.advance(50ms);
+    clickWhileSliding(row(5, &path));
+    EXPECT_FALSE(open.isOpen()) << "a sibling";
+    EXPECT_FALSE(row(5, &path).isOpen());
+    EXPECT_TRUE(path.isOpen());
+}
+
 TEST_F(OutlineTest, AHiddenChoiceIsRevealedByItsTargetAndConcealedAgainWhenItCloses)
 {
     openGuide({played(2).with({choose(20, 30)}),
