@@ -1,6 +1,8 @@
 #include "platform/device/ClickGate.h"
 #include "support/model/ModelFixture.h"
+#include "support/views/SkinRig.h"
 #include "views/systemsteps/outline/OutlineClicks.h"
+#include "views/systemsteps/outline/OutlineImageButton.h"
 #include "views/systemsteps/outline/OutlineMoves.h"
 #include "views/systemsteps/outline/OutlinePictures.h"
 #include "views/systemsteps/outline/OutlineRows.h"
@@ -160,6 +162,30 @@ TEST_F(OutlineTest, AHiddenChoiceIsRevealedByItsTargetAndConcealedAgainWhenItClo
     click(revealed);
     EXPECT_TRUE(rows.topLevel().at(1)->isConcealed());
     EXPECT_THAT(rows.topLevel().at(1)->children, IsEmpty());
+}
+
+TEST(OutlineRowSkinTest, MarkersStandSideBySideAndTheLabelFollowsTheLast)
+{
+    ManualScheduler scheduler;
+    FakeDevice device;
+    OutlineImageButton row(1, {});
+    SkinRig rig{scheduler, device};
+    const QUrl marker = rig.images.image(outlineStepMarkerHome);
+    const struct {
+        QList<QUrl> markers;
+        bool isTarget;
+        int labelX;
+    } cases[] = {{{}, false, 5}, {{marker}, false, 55}, {{marker, marker}, false, 130}, {{}, true, 70}};
+    for (const auto& [markers, isTarget, labelX] : cases) {
+        row.setLook({.markers = markers, .isTarget = isTarget});
+        EXPECT_EQ(row.labelX(), labelX) << markers.size() << " markers";
+    }
+
+    row.setLook({.label = "Grind", .markers = {marker, marker, marker}, .bounds = {0, 0, 370, 30}});
+    ScreenDriver& screen = rig.show(QUrl("qrc:/Tamo/Outline/OutlineImageButtonSkin.qml"), row);
+    EXPECT_EQ(screen.bounds("marker 1"), QRectF(75, 0, 75, 30));
+    EXPECT_EQ(screen.bounds("marker 2"), QRectF(150, 0, 75, 30));
+    EXPECT_EQ(screen.bounds("Grind").left(), 205);
 }
 
 } // namespace
