@@ -338,6 +338,28 @@ TEST_F(FormsTest, AHebrewFormCanBeSentByTouchInTheLowestWindow)
                 HasSubstr("<subject>הטופס 'יומן החליטה שלך' בויזלט 'Test guide' נשלח!</subject>"));
 }
 
+TEST_F(FormsTest, OnATouchScreenATextBoxIsAsLowAsItsLinesAndASingleLineStandsOnItsInset)
+{
+    driver.device.touch = true;
+    for (const auto& [chapterNote, inset] : {std::pair("", 6), std::pair("hebrew", 9)}) {
+        SCOPED_TRACE(chapterNote);
+        start({form(21, "Notes", {field(22, "First"), field(23, "Last;3")})}, {},
+              {.chapterNote = chapterNote});
+        fillIn("First", "Noa");
+        EXPECT_EQ(screen().bounds("input:First").height(), 27);
+        EXPECT_EQ(screen().bounds("input:Last").height(), 69);
+
+        const QQuickItem& box = screen().item("input:First");
+        const auto editors = box.findChildren<QQuickItem*>();
+        const auto editor = std::ranges::find_if(
+            editors, [](const QQuickItem* item) { return item->inherits("QQuickTextEdit"); });
+        ASSERT_NE(editor, editors.end());
+        const qreal lineBottom =
+            (*editor)->property("topPadding").toReal() + (*editor)->property("contentHeight").toReal();
+        EXPECT_NEAR((*editor)->mapToItem(&box, {0, lineBottom}).y(), 27 - inset, 0.5);
+    }
+}
+
 TEST_F(FormsTest, LogsGatheredWhileTheServerIsDownArriveOnceAfterARestart)
 {
     rig.isDown = true;

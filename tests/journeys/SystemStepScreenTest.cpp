@@ -130,6 +130,15 @@ TEST_P(SystemStepScreenTest, TheOutlineTakesTheUserToAPickedStepAndRecordsTheCho
     EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2, 4));
 }
 
+TEST_P(SystemStepScreenTest, TheScreenStandsInFromTheSidesOfTheWindow)
+{
+    startGuide();
+    goOnTo(2);
+    openFromList(GetParam().outlineRow);
+    const QRectF window(QPointF(), player().window().size());
+    EXPECT_EQ(screen().bounds("systemStepContainer"), window.adjusted(3, 0, -3, 0));
+}
+
 TEST_P(SystemStepScreenTest, AButtonTakesItsOverPicturesFromTheMouseOrFromAFingerUntilTheFingerLeaves)
 {
     const bool touch = GetParam().touch;

@@ -1,5 +1,7 @@
 #include "views/controls/ScrollBar.h"
 
+#include "core/Assign.h"
+
 #include <algorithm>
 
 namespace tamo {
@@ -12,6 +14,8 @@ ScrollBar::ScrollBar(QQuickItem* parent)
     : Button(parent)
 {
     setKeepMouseGrab(true);
+    connect(this, &ScrollBar::thumbChanged, this, &ScrollBar::updatePartStates);
+    connect(this, &QQuickItem::enabledChanged, this, &ScrollBar::updatePartStates);
 }
 
 qreal ScrollBar::thumbLength() const
@@ -34,6 +38,9 @@ QRectF ScrollBar::thumb() const
 void ScrollBar::mousePressEvent(QMouseEvent* event)
 {
     Button::mousePressEvent(event);
+    m_pointer = event->position();
+    m_pressedPart = partAt(m_pointer);
+    updatePartStates();
 
     const qreal fromThumb = along(event->position() - thumb().topLeft());
     m_grip.reset();
@@ -48,10 +55,76 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
 void ScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
     Button::mouseMoveEvent(event);
+    m_pointer = event->position();
+    updatePartStates();
 
     const qreal travel = trackLength() - thumbLength();
     if (m_grip && travel > 0)
         moveTo((along(event->position()) - *m_grip) / travel * maximum());
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    Button::mouseReleaseEvent(event);
+    m_pressedPart = Part::None;
+    // A finger that lifts leaves nothing under it.
+    if (!acceptHoverEvents())
+        m_pointer.reset();
+    updatePartStates();
+}
+
+void ScrollBar::mouseUngrabEvent()
+{
+    Button::mouseUngrabEvent();
+    m_pressedPart = Part::None;
+    updatePartStates();
+}
+
+void ScrollBar::hoverEnterEvent(QHoverEvent* event)
+{
+    Button::hoverEnterEvent(event);
+    m_pointer = event->position();
+    updatePartStates();
+}
+
+void ScrollBar::hoverMoveEvent(QHoverEvent* event)
+{
+    m_pointer = event->position();
+    updatePartStates();
+}
+
+void ScrollBar::hoverLeaveEvent(QHoverEvent* event)
+{
+    Button::hoverLeaveEvent(event);
+    if (!isPressed())
+        m_pointer.reset();
+    updatePartStates();
+}
+
+ScrollBar::Part ScrollBar::partAt(std::optional<QPointF> point) const
+{
+    if (!point || !contains(*point))
+        return Part::None;
+    return thumb().contains(*point) && !isInactive() ? Part::Thumb : Part::Track;
+}
+
+Button::SkinState ScrollBar::stateOf(Part part) const
+{
+    if (!isEnabled())
+        return SkinState::Disabled;
+    if (m_pressedPart != Part::None && isPressed()) {
+        if (m_pressedPart != part)
+            return SkinState::Up;
+        return partAt(m_pointer) == part ? SkinState::Down : SkinState::Over;
+    }
+    return partAt(m_pointer) == part ? SkinState::Over : SkinState::Up;
+}
+
+void ScrollBar::updatePartStates()
+{
+    const bool hasTrackChanged = assign(m_trackState, stateOf(Part::Track));
+    if (assign(m_thumbState, stateOf(Part::Thumb)) || hasTrackChanged)
+        emit partStatesChanged();
 }
 
 void ScrollBar::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

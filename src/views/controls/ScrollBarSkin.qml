@@ -13,8 +13,9 @@ ScrollBar {
     Picture {
         id: track
 
+        objectName: "track"
         anchors.fill: parent
-        opacity: bar.skinState === Button.Over ? 0.7 : bar.skinState === Button.Down ? 0.5 : 1
+        opacity: bar.trackState === Button.Over ? 0.7 : bar.trackState === Button.Up ? 1 : 0.5
     }
 
     Picture {
@@ -26,5 +27,6 @@ ScrollBar {
         width: bar.thumb.width
         height: bar.thumb.height
         visible: !bar.inactive
+        opacity: bar.thumbState === Button.Disabled ? 0.5 : 1
     }
 }

@@ -11,6 +11,7 @@ TextFrame {
     signal caretMoved(real top, real bottom)
 
     editor: input
+    editorLineHeight: input.contentHeight / Math.max(1, input.lineCount)
     grownHeight: grows && input.lineCount > lines ? input.contentHeight : 0
 
     Flickable {
@@ -30,7 +31,7 @@ TextFrame {
 
             width: viewport.width
             topPadding: box.textTop
-            bottomPadding: box.textTop
+            bottomPadding: box.textBottom
             horizontalAlignment: Text.AlignLeft
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText

@@ -19,13 +19,21 @@ TextBox {
     // On a touch device the box can be exactly as high as its lines, with the room for a finger unseen around it.
     property bool fitsLinesOnTouch: false
     readonly property bool isFitted: fitsLinesOnTouch && SkinContext.hasTouch
+    // What a single line of a fitted box leaves beneath it; 0 centres the line.
+    property real bottomInset: 0
+    // The height of a line as the editor lays it out.
+    property real editorLineHeight: lineHeight
 
     readonly property color textColor: enabled && !readOnly ? Theme.accent : Theme.mutedText
     readonly property real lineHeight: Math.ceil(metrics.height)
     readonly property real linesHeight: SkinContext.hasTouch ? Math.max(27, 23 * lines) : lineHeight * lines
-    // A single line stands in a row that is high enough for a finger, or in the first line of a fitted box.
+    // A single line stands in a row that is high enough for a finger, or in the first line of a fitted box,
+    // where it may stand on an inset instead.
     readonly property real firstRowHeight: isFitted ? 27 : Theme.touchHeight
-    readonly property real textTop: Math.round((firstRowHeight - lineHeight) / 2) - textArea.y
+    readonly property bool standsOnInset: isFitted && lines === 1 && bottomInset > 0
+    readonly property real textTop: standsOnInset ? firstRowHeight - bottomInset - editorLineHeight
+                                                  : Math.round((firstRowHeight - lineHeight) / 2) - textArea.y
+    readonly property real textBottom: standsOnInset ? bottomInset : textTop
 
     implicitWidth: 240
     implicitHeight: Math.max(linesHeight, grownHeight) + firstRowHeight - (SkinContext.hasTouch ? 27 : lineHeight)

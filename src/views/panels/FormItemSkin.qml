@@ -36,6 +36,9 @@ Item {
         readOnly: skin.sentSuccessfully
         lines: skin.host.heightInLines
         grows: !SkinContext.hasTouch
+        // On a touch screen the box is as low as its lines.
+        fitsLinesOnTouch: true
+        bottomInset: SkinContext.hebrewMode ? 9 : 6
         text: skin.host.text
         onEdited: text => skin.host.editText(text)
         onFocusLost: skin.host.saveEdit()

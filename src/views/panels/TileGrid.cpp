@@ -7,99 +7,76 @@ namespace tamo {
 
 namespace {
 
-/// The most columns by the count of tiles, chosen to leave few gaps in the last row. No zone has more tiles.
-constexpr std::array MAX_COLUMNS{0, 1, 2, 3, 2, 3, 3, 4, 4, 3, 5, 4, 4, 5, 5, 5, 4};
+/// The most columns by the count of tiles, chosen to leave few gaps in the last row.
+constexpr std::array MAX_COLUMNS{0, 1, 2, 3, 2, 3, 3, 4, 4, 3, 5, 4, 4,
+                                 5, 5, 5, 4, 6, 6, 5, 5, 7, 6, 6, 6, 5};
+constexpr int LAST_COUNT_OF_SEVEN = 32;
+constexpr int LAST_COUNT_OF_SIX = 36;
 
+/// Room across the grid, and down it, for the panel's margins and its heading.
 constexpr int HORIZONTAL_ALLOWANCE = 80;
+constexpr int VERTICAL_ALLOWANCE = 120;
 /// What the widest tile leaves of the pane.
 constexpr int ROOM_BESIDE_TILE = 120;
-constexpr int ICON_MARGINS = 2 * TileGrid::LEFT_AND_RIGHT_MARGIN;
 
-/// A tile is this wide for its label's sake, whatever its icon. It narrows to the least to keep a column.
+/// A tile whose icon has not loaded, or that has none, is as wide as a label needs. Without this it would
+/// have no size at all, and an icon that never loads would leave its choice out of reach.
 constexpr int LABEL_TILE_WIDTH = 200;
-constexpr int LEAST_TILE_WIDTH = 130;
-constexpr QSize LARGEST_ICON{320, 240};
-constexpr int LABEL_HEIGHT = 26;
 
+/// How the vertical allowance divides into the heading above the grid and the foot below it.
 struct VerticalSpacing {
     int heading;
     int foot;
-    /// A tile's height without its icon.
-    int aroundIcon;
-    /// How far icons shrink to let all rows show.
-    int leastIcon;
 };
-constexpr VerticalSpacing ROOMY{84, 36, 2 * TileGrid::TOP_AND_BOTTOM_MARGIN + LABEL_HEIGHT, 96};
-constexpr VerticalSpacing TIGHT{40, 8, 50, 48};
+constexpr VerticalSpacing ROOMY{84, VERTICAL_ALLOWANCE - 84};
+/// A grid that scrolls keeps for itself what it can.
+constexpr VerticalSpacing TIGHT{40, 8};
 
-QSize shrunkInto(QSize icon, QSize room)
+int maxColumnsFor(int count)
 {
-    return icon.isEmpty() ? QSize(0, 0) : icon.scaled(room.boundedTo(icon), Qt::KeepAspectRatio);
+    if (count >= 0 && count < std::ssize(MAX_COLUMNS))
+        return MAX_COLUMNS.at(count);
+    if (count <= LAST_COUNT_OF_SEVEN)
+        return 7;
+    return count <= LAST_COUNT_OF_SIX ? 6 : 0;
 }
 
-QSize largestOf(const QList<QSize>& icons, QSize room)
+int widthCandidate(QSize icon, int currentTileWidth)
 {
-    QSize largest(0, 0);
-    for (const QSize icon : icons)
-        largest = largest.expandedTo(shrunkInto(icon, room));
-    return largest;
+    const int fromIcon =
+        icon.isEmpty() ? LABEL_TILE_WIDTH : icon.width() + 2 * TileGrid::LEFT_AND_RIGHT_MARGIN;
+    return std::max(fromIcon, currentTileWidth);
 }
 
-int widestTile(int paneWidth)
+int heightCandidate(QSize icon)
 {
-    return std::max(paneWidth - ROOM_BESIDE_TILE, 0);
-}
-
-int tileWidthFor(int paneWidth, int columns, int iconWidth)
-{
-    const int share = (paneWidth - HORIZONTAL_ALLOWANCE) / std::max(columns, 1);
-    const int wanted = std::max(iconWidth + ICON_MARGINS, LABEL_TILE_WIDTH);
-    return std::min(widestTile(paneWidth), std::clamp(share, LEAST_TILE_WIDTH, wanted));
-}
-
-/// The tiles narrow to keep the most columns that the count allows. Where fewer columns fit all the same,
-/// they take the room that is left, up to what their icons want.
-std::pair<int, int> columnsAndTileWidth(int paneWidth, int maxColumns, int iconWidth)
-{
-    const int narrowest = tileWidthFor(paneWidth, maxColumns, iconWidth);
-    if (narrowest <= 0)
-        return {0, 0};
-    const int columns = std::min((paneWidth - HORIZONTAL_ALLOWANCE) / narrowest, maxColumns);
-    return {columns, columns > 0 ? tileWidthFor(paneWidth, columns, iconWidth) : narrowest};
-}
-
-int gridHeight(const VerticalSpacing& spacing, int rows, int iconHeight)
-{
-    return rows * (iconHeight + spacing.aroundIcon) + (rows - 1) * TileGrid::TILE_VERTICAL_SPACING
-           + spacing.heading + spacing.foot;
-}
-
-int fittedIconHeight(const VerticalSpacing& spacing, int rows, int paneHeight, int iconHeight)
-{
-    const int share = (paneHeight - gridHeight(spacing, rows, 0)) / std::max(rows, 1);
-    return std::min(iconHeight, std::max(share, spacing.leastIcon));
+    const int iconHeight = icon.isEmpty() ? 0 : icon.height();
+    return iconHeight + 2 * TileGrid::TOP_AND_BOTTOM_MARGIN + TileGrid::LABEL_HEIGHT;
 }
 
 } // namespace
 
-TileGrid TileGrid::layOut(QSize pane, const QList<QSize>& icons)
+TileGrid TileGrid::layOut(QSize pane, const QList<QSize>& icons, int currentTileWidth)
 {
     const int count = static_cast<int>(icons.size());
-    const int maxColumns = MAX_COLUMNS.at(count);
-    const auto [columns, tileWidth] =
-        columnsAndTileWidth(pane.width(), maxColumns, largestOf(icons, LARGEST_ICON).width());
+    int tileWidth = 0;
+    int tileHeight = 0;
+    for (const QSize icon : icons) {
+        tileWidth = std::max(tileWidth, widthCandidate(icon, currentTileWidth));
+        tileHeight = std::max(tileHeight, heightCandidate(icon));
+    }
+    if (ROOM_BESIDE_TILE + tileWidth > pane.width())
+        tileWidth = std::max(pane.width() - ROOM_BESIDE_TILE, 0);
+
+    const int fitting = tileWidth > 0 ? (pane.width() - HORIZONTAL_ALLOWANCE) / tileWidth : 0;
+    const int columns = std::max(std::min({fitting, maxColumnsFor(count), count}), 0);
     const int rows = columns > 0 ? (count + columns - 1) / columns : std::min(count, 1);
     const int width = columns * tileWidth + HORIZONTAL_ALLOWANCE;
+    const int tilesHeight = rows * tileHeight + (rows - 1) * TILE_VERTICAL_SPACING;
 
-    const int iconWidth = std::max(tileWidth - ICON_MARGINS, 0);
-    const int tallestIcon =
-        largestOf(icons, LARGEST_ICON.boundedTo({iconWidth, LARGEST_ICON.height()})).height();
-    const int roomyHeight =
-        gridHeight(ROOMY, rows, fittedIconHeight(ROOMY, rows, pane.height(), tallestIcon));
-    const bool isTight = roomyHeight > pane.height();
+    const bool isTight = tilesHeight + VERTICAL_ALLOWANCE > pane.height();
     const VerticalSpacing& spacing = isTight ? TIGHT : ROOMY;
-    const int iconHeight = fittedIconHeight(spacing, rows, pane.height(), tallestIcon);
-    const int height = std::min(roomyHeight, pane.height());
+    const int height = isTight ? pane.height() : tilesHeight + VERTICAL_ALLOWANCE;
 
     return {
         .panel = QRect((pane.width() - width) / 2, (pane.height() - height) / 2, width, height),
@@ -107,8 +84,7 @@ TileGrid TileGrid::layOut(QSize pane, const QList<QSize>& icons)
         .viewport = QRect(HORIZONTAL_ALLOWANCE / 2, spacing.heading, columns * tileWidth,
                           std::max(height - spacing.heading - spacing.foot, 0)),
         .columns = columns,
-        .tile = QSize(tileWidth, iconHeight + spacing.aroundIcon),
-        .iconRoom = QSize(iconWidth, iconHeight),
+        .tile = QSize(tileWidth, tileHeight),
     };
 }
 

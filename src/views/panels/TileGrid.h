@@ -17,30 +17,34 @@ struct TileGrid {
     Q_PROPERTY(int columns MEMBER columns CONSTANT)
     Q_PROPERTY(int rowSpacing READ rowSpacing CONSTANT)
     Q_PROPERTY(QSizeF tile MEMBER tile CONSTANT)
-    Q_PROPERTY(QSizeF iconRoom MEMBER iconRoom CONSTANT)
+    Q_PROPERTY(int topAndBottomMargin READ topAndBottomMargin CONSTANT)
+    Q_PROPERTY(int labelHeight READ labelHeight CONSTANT)
 
 public:
     static constexpr int LEFT_AND_RIGHT_MARGIN = 22;
     static constexpr int TOP_AND_BOTTOM_MARGIN = 30;
     static constexpr int TILE_VERTICAL_SPACING = 20;
+    /// The label beneath a tile's icon.
+    static constexpr int LABEL_HEIGHT = 26;
 
-    /// Takes the size of each tile's icon, which is empty where none has loaded.
-    static TileGrid layOut(QSize pane, const QList<QSize>& icons);
+    /// Takes the size of each tile's icon, which is empty where none has loaded, and the width at which
+    /// the tiles are drawn now.
+    static TileGrid layOut(QSize pane, const QList<QSize>& icons, int currentTileWidth);
 
     int rowSpacing() const { return TILE_VERTICAL_SPACING; }
+    int topAndBottomMargin() const { return TOP_AND_BOTTOM_MARGIN; }
+    int labelHeight() const { return LABEL_HEIGHT; }
     bool operator==(const TileGrid&) const = default;
 
     QRectF panel;
-    /// The grid is taller than the pane. The panel then spans the pane's height and gives up most of its
-    /// vertical margins, so that it scrolls only where it has to.
+    /// The grid is taller than the pane. The panel then spans the pane's height, gives up most of its
+    /// vertical margins to the tiles, and scrolls.
     bool isTight = false;
     /// The part of the panel that shows the tiles. The heading stands above it.
     QRectF viewport;
     int columns = 0;
-    /// Neighbours in a row touch.
+    /// Every tile has this size. Neighbours in a row touch.
     QSizeF tile;
-    /// A larger icon is drawn smaller.
-    QSizeF iconRoom;
 };
 
 } // namespace tamo

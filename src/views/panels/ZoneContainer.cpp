@@ -52,7 +52,8 @@ void ZoneContainer::layOut()
     QList<QSize> icons;
     for (const auto& tile : m_tiles)
         icons.append(tile->image().size());
-    if (assign(m_grid, TileGrid::layOut(m_paneSize, icons)))
+    const int currentTileWidth = static_cast<int>(m_grid.tile.width());
+    if (assign(m_grid, TileGrid::layOut(m_paneSize, icons, currentTileWidth)))
         emit gridChanged();
 }
 

@@ -20,7 +20,6 @@ class ZoneTitle : public QObject {
     QML_UNCREATABLE("The panel makes its tiles")
     Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(QImage image READ image NOTIFY imageChanged)
-    Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
     Q_PROPERTY(bool isChecked READ isChecked CONSTANT)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
 
@@ -29,7 +28,6 @@ public:
 
     QString text() const { return m_text; }
     QImage image() const { return m_image; }
-    bool hasImage() const { return !m_image.isNull(); }
     /// The user had been there when the tile was built. A quiz does not tell.
     bool isChecked() const { return m_isChecked; }
 

@@ -30,19 +30,20 @@ Item {
                  : button.skinState === Button.Over ? skin.panel.color2 : Theme.raised
         }
 
+        // Above the label, in the room that the tallest icon of the panel takes.
         Item {
             id: iconRoom
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: skin.panel.grid.isTight ? 8 : 18
-            width: skin.panel.grid.iconRoom.width
-            height: skin.panel.grid.iconRoom.height
+            y: skin.panel.grid.topAndBottomMargin
+            width: parent.width
+            height: zoneText.y - y
 
+            // An icon keeps its own size. Only a pane too narrow for it makes it smaller.
             Bitmap {
                 objectName: "image"
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width)
-                height: Math.min(implicitHeight, parent.height)
+                height: width * implicitHeight / Math.max(1, implicitWidth)
                 fillMode: Bitmap.Fit
                 image: skin.host.image
             }
@@ -52,9 +53,9 @@ Item {
             id: zoneText
 
             x: 8
-            y: skin.host.hasImage ? iconRoom.y + iconRoom.height : 0
+            y: parent.height - skin.panel.grid.topAndBottomMargin - height
             width: parent.width - 2 * x
-            height: parent.height - y
+            height: skin.panel.grid.labelHeight
             visible: skin.panel.showsLabels
             horizontalAlignment: Text.AlignHCenter
             size: skin.width < 160 ? 14 : 16

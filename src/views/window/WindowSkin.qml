@@ -10,6 +10,8 @@ Item {
     id: skin
 
     required property PlayerWindow host
+    readonly property int systemStepContainerPaddingLeft: 3
+    readonly property int systemStepContainerPaddingRight: 3
 
     width: Math.max(800, host.storedSize.width || parent.width)
     height: Math.max(400, host.storedSize.height || parent.height)
@@ -65,9 +67,19 @@ Item {
         host: skin.host.bottomBar
     }
 
+    // Nothing beneath the system step screen takes input while it shows, beside it neither.
+    MouseArea {
+        anchors.fill: parent
+        visible: skin.host.systemStepContainer.visible
+        hoverEnabled: true
+        onWheel: wheel => wheel.accepted = true
+    }
+
     SystemStepContainerSkin {
         objectName: "systemStepContainer"
         anchors.fill: parent
+        anchors.leftMargin: skin.systemStepContainerPaddingLeft
+        anchors.rightMargin: skin.systemStepContainerPaddingRight
         host: skin.host.systemStepContainer
     }
 

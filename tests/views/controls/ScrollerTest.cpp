@@ -53,6 +53,29 @@ TEST_F(ScrollerTest, TheTrackTurnsAPageAndTheThumbDragsNoFurtherThanTheEnd)
     EXPECT_EQ(screen.bounds("content").top(), -300);
 }
 
+TEST_F(ScrollerTest, TheTrackDimsWhileItIsHoveredOrPressedAndTheThumbLeavesItAsItIs)
+{
+    ScreenDriver& screen = showScroller(400);
+    const qreal x = screen.bounds("verticalScrollBar").center().x();
+    const auto track = [&screen] { return screen.item("track").opacity(); };
+
+    screen.moveTo({x, 80});
+    EXPECT_EQ(track(), 0.7);
+    screen.moveTo({x, 10});
+    EXPECT_EQ(track(), 1) << "over the thumb";
+    screen.press({x, 10});
+    screen.moveTo({x, 60});
+    EXPECT_EQ(track(), 1) << "while the thumb is dragged";
+    screen.release();
+
+    screen.press({x, 20});
+    EXPECT_EQ(track(), 0.5);
+    screen.release();
+    EXPECT_EQ(track(), 0.7);
+    screen.moveTo({x, 300});
+    EXPECT_EQ(track(), 1);
+}
+
 TEST_F(ScrollerTest, ABarWithNothingToScrollIsFaintAndHasNoThumb)
 {
     ScreenDriver& screen = rig.show(R"(Item {

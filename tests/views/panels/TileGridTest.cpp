@@ -6,7 +6,8 @@ namespace tamo {
 namespace {
 
 constexpr QSize WIDE_PANE{1024, 540};
-constexpr QSize ICON{160, 120};
+/// The size of the shipped guides' icons.
+constexpr QSize ICON{160, 130};
 
 QList<QSize> icons(int count, QSize icon = ICON)
 {
@@ -24,44 +25,57 @@ TEST(TileGridTest, TheCountOfTilesLimitsTheColumns)
         int tiles;
         int columns;
         int rows;
-    } cases[] = {{1, 1, 1}, {3, 3, 1}, {4, 2, 2}, {5, 3, 2}, {9, 3, 3}, {16, 4, 4}};
+    } cases[] = {{1, 1, 1}, {3, 3, 1}, {4, 2, 2}, {5, 3, 2}, {9, 3, 3}, {10, 5, 2}, {16, 4, 4}, {30, 7, 5}};
     for (const auto& [tiles, columns, rows] : cases) {
-        const TileGrid grid = TileGrid::layOut({2048, 1400}, icons(tiles));
+        const TileGrid grid = TileGrid::layOut({2048, 1400}, icons(tiles), 0);
         EXPECT_EQ(grid.columns, columns) << tiles << " tiles";
         EXPECT_EQ(rowsOf(grid, tiles), rows) << tiles << " tiles";
     }
 }
 
-TEST(TileGridTest, ThePanelIsCentredAndKeepsItsTilesInsideThePane)
+TEST(TileGridTest, TilesTakeTheSizeOfTheLargestIconAndTheGridIsCentred)
 {
-    for (const QSize pane : {WIDE_PANE, QSize(960, 300), QSize(300, 540)}) {
-        const TileGrid grid = TileGrid::layOut(pane, icons(5));
-        EXPECT_GE(grid.panel.left(), 0) << pane.width();
-        EXPECT_EQ(grid.panel.left(), pane.width() - grid.panel.right()) << pane.width();
-        EXPECT_LE(grid.panel.height(), pane.height()) << pane.width();
-        EXPECT_LE(grid.columns * grid.tile.width(), pane.width() - 80) << pane.width();
-    }
-    const TileGrid narrow = TileGrid::layOut({300, 540}, icons(2, {400, 100}));
-    EXPECT_EQ(narrow.columns, 1);
-    EXPECT_EQ(narrow.tile.width(), 180) << "the widest tile leaves 120 of the pane";
+    const TileGrid grid = TileGrid::layOut(WIDE_PANE, {ICON, {100, 150}, {}}, 0);
+    EXPECT_EQ(grid.tile, QSizeF(160 + 2 * 22, 150 + 2 * 30 + TileGrid::LABEL_HEIGHT));
+    EXPECT_EQ(grid.columns, 3);
+    EXPECT_EQ(grid.panel, QRectF((1024 - 692) / 2, (540 - 356) / 2, 3 * 204 + 80, 236 + 120));
+    EXPECT_FALSE(grid.isTight);
+
+    EXPECT_EQ(TileGrid::layOut(WIDE_PANE, icons(3), 300).tile.width(), 300) << "a tile keeps its width";
 }
 
-TEST(TileGridTest, AGridTallerThanThePaneFillsItsHeightAndScrolls)
+TEST(TileGridTest, TheWidestTileLeavesRoomBesideIt)
 {
-    const TileGrid tall = TileGrid::layOut({1024, 300}, icons(9));
-    EXPECT_TRUE(tall.isTight);
-    EXPECT_EQ(tall.panel.height(), 300);
-    EXPECT_LT(tall.viewport.height(), rowsOf(tall, 9) * tall.tile.height());
+    const TileGrid narrow = TileGrid::layOut({300, 540}, icons(2, {206, 100}), 0);
+    EXPECT_EQ(narrow.tile.width(), 180);
+    EXPECT_EQ(narrow.columns, 1);
+    EXPECT_EQ(narrow.panel.width(), 260);
+    EXPECT_EQ(narrow.panel.left(), 20);
 
-    const TileGrid roomy = TileGrid::layOut(WIDE_PANE, icons(3));
-    EXPECT_FALSE(roomy.isTight);
-    EXPECT_GT(roomy.panel.top(), 0);
+    const TileGrid none = TileGrid::layOut({100, 540}, icons(2), 0);
+    EXPECT_EQ(none.tile.width(), 0);
+    EXPECT_EQ(none.columns, 0);
+    EXPECT_EQ(none.panel.width(), 80);
+}
+
+TEST(TileGridTest, AGridTallerThanThePaneKeepsItsIconsAndScrolls)
+{
+    const TileGrid tall = TileGrid::layOut({960, 166}, icons(3), 0);
+    EXPECT_TRUE(tall.isTight);
+    EXPECT_EQ(tall.panel.top(), 0);
+    EXPECT_EQ(tall.panel.height(), 166);
+    EXPECT_EQ(tall.tile.height(), 130 + 2 * 30 + TileGrid::LABEL_HEIGHT);
+    EXPECT_LT(tall.viewport.height(), tall.tile.height());
+
+    const TileGrid fits = TileGrid::layOut({960, 336}, icons(3), 0);
+    EXPECT_FALSE(fits.isTight) << "a grid exactly as tall as the pane stands in it";
+    EXPECT_EQ(fits.panel.top(), 0);
 }
 
 TEST(TileGridTest, TilesWithoutAnIconAreStillLargeEnoughToReadAndTap)
 {
     for (const QSize icon : {QSize(), QSize(0, 0)}) {
-        const TileGrid grid = TileGrid::layOut(WIDE_PANE, icons(3, icon));
+        const TileGrid grid = TileGrid::layOut(WIDE_PANE, icons(3, icon), 0);
         EXPECT_EQ(grid.columns, 3);
         EXPECT_GE(grid.tile.width(), 130);
         EXPECT_GE(grid.tile.height(), 44);
@@ -70,10 +84,10 @@ TEST(TileGridTest, TilesWithoutAnIconAreStillLargeEnoughToReadAndTap)
 
 TEST(TileGridTest, APanelWithoutTilesHasNoColumns)
 {
-    const TileGrid empty = TileGrid::layOut(WIDE_PANE, {});
+    const TileGrid empty = TileGrid::layOut(WIDE_PANE, {}, 0);
     EXPECT_EQ(empty.columns, 0);
     EXPECT_EQ(empty.panel.width(), 80);
-    EXPECT_EQ(TileGrid::layOut({100, 540}, icons(2)).columns, 0) << "a pane too narrow for any tile";
+    EXPECT_EQ(empty.panel.height(), 100);
 }
 
 } // namespace

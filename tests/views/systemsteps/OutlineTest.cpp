@@ -1,6 +1,8 @@
 #include "platform/device/ClickGate.h"
 #include "support/model/ModelFixture.h"
+#include "support/views/SkinRig.h"
 #include "views/systemsteps/outline/OutlineClicks.h"
+#include "views/systemsteps/outline/OutlineImageButton.h"
 #include "views/systemsteps/outline/OutlineMoves.h"
 #include "views/systemsteps/outline/OutlinePictures.h"
 #include "views/systemsteps/outline/OutlineRows.h"
@@ -121,6 +123,33 @@ TEST_F(OutlineTest, APathWithoutAFirstStepHasARowThatOpensToTheStepsItHolds)
     EXPECT_THAT(click(row(35)).children, IsEmpty());
 }
 
+TEST_F(OutlineTest, AClickWhileRowsSlideInOpensNoStepButStillClosesTheOtherRows)
+{
+    openGuide({played(2).next(3), played(3).with({choose(30, 40)}),
+               chooseZone(40, {content(41, {played(4).next(5), played(5).next(99)})}), step(99)});
+    const auto clickWhileSliding = [this](OutlineRow& clicked) {
+        ASSERT_TRUE(moves.isAnimationPlaying());
+        clicks.click(clicked);
+        scheduler.advance(1s);
+    };
+
+    clicks.click(row(3));
+    scheduler.advance(OutlineMoves::WIDENING_DURATION + 50ms);
+    clickWhileSliding(row(2));
+    EXPECT_FALSE(row(3).isOpen()) << "another top-level row";
+    EXPECT_FALSE(row(2).isOpen());
+
+    // The target of a response slides out while the step's sibling is clicked.
+    OutlineRow& path = click(row(41));
+    OutlineRow& open = click(row(4, &path));
+    clicks.click(*open.children.front());
+    scheduler.advance(50ms);
+    clickWhileSliding(row(5, &path));
+    EXPECT_FALSE(open.isOpen()) << "a sibling";
+    EXPECT_FALSE(row(5, &path).isOpen());
+    EXPECT_TRUE(path.isOpen());
+}
+
 TEST_F(OutlineTest, AHiddenChoiceIsRevealedByItsTargetAndConcealedAgainWhenItCloses)
 {
     openGuide({played(2).with({choose(20, 30)}),
@@ -145,6 +174,30 @@ TEST_F(OutlineTest, AHiddenChoiceIsRevealedByItsTargetAndConcealedAgainWhenItClo
     click(revealed);
     EXPECT_TRUE(rows.topLevel().at(1)->isConcealed());
     EXPECT_THAT(rows.topLevel().at(1)->children, IsEmpty());
+}
+
+TEST(OutlineRowSkinTest, MarkersStandSideBySideAndTheLabelFollowsTheLast)
+{
+    ManualScheduler scheduler;
+    FakeDevice device;
+    OutlineImageButton row(1, {});
+    SkinRig rig{scheduler, device};
+    const QUrl marker = rig.images.image(outlineStepMarkerHome);
+    const struct {
+        QList<QUrl> markers;
+        bool isTarget;
+        int labelX;
+    } cases[] = {{{}, false, 5}, {{marker}, false, 55}, {{marker, marker}, false, 130}, {{}, true, 70}};
+    for (const auto& [markers, isTarget, labelX] : cases) {
+        row.setLook({.markers = markers, .isTarget = isTarget});
+        EXPECT_EQ(row.labelX(), labelX) << markers.size() << " markers";
+    }
+
+    row.setLook({.label = "Grind", .markers = {marker, marker, marker}, .bounds = {0, 0, 370, 30}});
+    ScreenDriver& screen = rig.show(QUrl("qrc:/Tamo/Outline/OutlineImageButtonSkin.qml"), row);
+    EXPECT_EQ(screen.bounds("marker 1"), QRectF(75, 0, 75, 30));
+    EXPECT_EQ(screen.bounds("marker 2"), QRectF(150, 0, 75, 30));
+    EXPECT_EQ(screen.bounds("Grind").left(), 205);
 }
 
 } // namespace

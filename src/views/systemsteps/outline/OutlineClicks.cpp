@@ -19,12 +19,11 @@ OutlineClicks::OutlineClicks(const Scheduler& scheduler, ClickGate& clickGate, O
 
 void OutlineClicks::click(OutlineRow& row)
 {
-    const bool closesOthers = m_clickGate.IsValidClick();
-    if (row.widens() && m_moves.isAnimationPlaying())
-        return;
-    if (closesOthers)
+    if (m_clickGate.IsValidClick())
         closeOtherTopLevelRows(row);
-    if (accepts(row) && handleClick(row) == Click::Stops)
+    // While rows slide in, a step or topic stays as it is; the rows that hold it still close the others.
+    const bool isHeld = row.widens() && m_moves.isAnimationPlaying();
+    if (accepts(row) && !isHeld && handleClick(row) == Click::Stops)
         return;
 
     for (OutlineRow* inner = &row; inner->parent(); inner = inner->parent()) {

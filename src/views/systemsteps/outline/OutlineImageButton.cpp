@@ -9,7 +9,8 @@ namespace tamo {
 namespace {
 
 constexpr int MARKER_WIDTH = 75;
-constexpr int MARKER_OVERLAP = 25;
+/// The label begins over the end of the last marker, which its picture leaves empty.
+constexpr int MARKER_ROOM_FOR_LABEL = 25;
 constexpr int LABEL_GAP = 5;
 
 } // namespace
@@ -30,12 +31,14 @@ int OutlineImageButton::labelX() const
 {
     if (m_look.isTarget)
         return OutlineLayout::WIDTH - OutlineLayout::WIDTH_TARGET;
-    return static_cast<int>(m_look.markers.size()) * markerStep() + LABEL_GAP;
+    if (m_look.markers.isEmpty())
+        return LABEL_GAP;
+    return static_cast<int>(m_look.markers.size()) * MARKER_WIDTH - MARKER_ROOM_FOR_LABEL + LABEL_GAP;
 }
 
-int OutlineImageButton::markerStep()
+int OutlineImageButton::markerWidth()
 {
-    return MARKER_WIDTH - MARKER_OVERLAP;
+    return MARKER_WIDTH;
 }
 
 int OutlineImageButton::slideDuration()

@@ -35,7 +35,7 @@ class OutlineImageButton : public QObject {
     Q_PROPERTY(int labelX READ labelX NOTIFY lookChanged)
     Q_PROPERTY(QUrl imgBackgroundUp READ imgBackgroundUp NOTIFY lookChanged)
     Q_PROPERTY(QList<QUrl> markers READ markers CONSTANT)
-    Q_PROPERTY(int markerStep READ markerStep CONSTANT)
+    Q_PROPERTY(int markerWidth READ markerWidth CONSTANT)
     Q_PROPERTY(QUrl statusIcon READ statusIcon NOTIFY lookChanged)
     Q_PROPERTY(QUrl tagIcon READ tagIcon CONSTANT)
     Q_PROPERTY(bool isTarget READ isTarget CONSTANT)
@@ -58,8 +58,8 @@ public:
     int labelX() const;
     QUrl imgBackgroundUp() const { return m_look.background; }
     QList<QUrl> markers() const { return m_look.markers; }
-    /// The markers overlap: this much of each one shows.
-    static int markerStep();
+    /// The markers stand side by side, each this wide.
+    static int markerWidth();
     QUrl statusIcon() const { return m_look.statusIcon; }
     QUrl tagIcon() const { return m_look.tagIcon; }
     bool isTarget() const { return m_look.isTarget; }

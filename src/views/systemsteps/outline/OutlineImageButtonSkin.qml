@@ -46,22 +46,22 @@ Button {
         source: skin.host.glows ? "qrc:/pictures/outlineGlow.svg" : ""
     }
 
-    Item {
+    Row {
         id: grpMarkers
 
-        width: skin.host.markers.length * skin.host.markerStep
         height: parent.height
-        clip: true
 
         Repeater {
-            model: skin.host.markers.length
+            model: skin.host.markers
 
             Picture {
                 required property int index
+                required property url modelData
 
-                x: (index + 1) * skin.host.markerStep - width
+                objectName: "marker " + index
                 z: -index
-                source: skin.host.markers[index]
+                width: skin.host.markerWidth
+                source: modelData
             }
         }
     }

@@ -5,7 +5,7 @@ import Tamo.Outline
 import Tamo.SystemSteps
 import Tamo.Wheel
 
-// Fills the window beneath the trail, and hides the stage, the wheel and the bar while it shows.
+// Stands over the window beneath the trail, and hides the stage, the wheel and the bar while it shows.
 Item {
     id: skin
 
@@ -14,13 +14,6 @@ Item {
     readonly property real contentBottom: height - 127 - 12
 
     visible: host.visible
-
-    // Nothing beneath takes input while the screen shows.
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        onWheel: wheel => wheel.accepted = true
-    }
 
     // The outline stands on the dark of the furniture, whatever the guide's background.
     Rectangle {
