@@ -98,9 +98,13 @@ TEST(VideoStepTest, KeepsTheControlsOfASmallVideoApart)
     ASSERT_TRUE(screen.shows("btnPlay"));
     EXPECT_FALSE(screen.bounds("btnPlay").intersects(controls));
 
-    // While the thumb is held, its time stands above the bar, clipped by nothing.
+    // While the thumb is held, its time stands above the bar with its shadow, clipped by nothing, and the
+    // play button gives way to it.
     screen.press(screen.bounds("scrubBar").center());
     ASSERT_TRUE(screen.shows("dataTip"));
+    EXPECT_TRUE(screen.shows("dataTipShadow"));
+    EXPECT_FALSE(screen.shows("btnPlay"));
+    EXPECT_EQ(screen.item("thumb").property("picture").toUrl().fileName(), "videoThumb_down.svg");
     const QQuickItem& tip = screen.item("dataTip");
     const QRectF tipBounds = tip.mapRectToScene(tip.boundingRect());
     for (const QQuickItem* holder = tip.parentItem(); holder; holder = holder->parentItem()) {
@@ -109,6 +113,7 @@ TEST(VideoStepTest, KeepsTheControlsOfASmallVideoApart)
         EXPECT_FALSE(cutsOff) << holder->objectName().toStdString() << " cuts the tip off";
     }
     screen.release();
+    EXPECT_TRUE(screen.shows("btnPlay"));
 }
 
 TEST(VideoStepTest, ShowsHowFarAStalledVideoHasFilledItsBuffer)
