@@ -41,16 +41,13 @@ void ResponseController::onGoonItemClick(const Response& response)
 void ResponseController::onGoonRandomClick(const Response& response)
 {
     const auto* zone = dynamic_cast<const ChooseZoneVO*>(response.element);
-    if (!zone)
-        return;
-    const auto& choices = response.choices.empty() ? zone->children() : response.choices;
-    if (choices.empty())
+    if (!zone || zone->children().empty())
         return;
 
+    // Every choice of the zone may come out, also those that its response does not stand for.
+    const auto& choices = zone->children();
     auto* content =
         dynamic_cast<ContentZoneVO*>(choices[m_random.bounded(static_cast<quint32>(choices.size()))]);
-    if (content && content->parent() != zone)
-        return;
     StepVO* first = content ? firstStepOf(*content) : nullptr;
     StepVO* target = first ? passingOverEmpty(*first) : nullptr;
     if (!target)

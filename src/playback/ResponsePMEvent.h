@@ -4,8 +4,6 @@
 
 #include <QStringView>
 
-#include <vector>
-
 namespace tamo {
 
 class CommonStructureElement;
@@ -39,14 +37,11 @@ struct Response {
     /// The target, if there is one.
     CommonStructureElement* element = nullptr;
     ButtonEventType typeButton = ButtonEventType::NONE;
-    /// The choices of a random go response, which stands for a run of the zone's choices only. A draw
-    /// without them takes from all of the zone's choices.
-    std::vector<CommonStructureElement*> choices;
 };
 
 /// A go response or a tile of a choose zone; the target is a step or a content zone.
 inline constexpr Notice<Response> GOON_ITEM_CLICK{"ResponsePMEventGoOnItemClick"};
-/// A random go response; the target is the choose zone to draw from, among the given choices.
+/// A random go response; the target is the choose zone, to draw from all of its choices.
 inline constexpr Notice<Response> GOON_RANDOM_CLICK{"ResponsePMEventGoOnRandomClick"};
 /// The content zone that was drawn. The step being left is still the current one.
 inline constexpr Notice<Response> GOON_RANDOM_SELECTED{"ResponsePMEventGoOnRandomSelected"};

@@ -62,11 +62,22 @@ TEST(VideoStepTest, AHeldVideoWaitsForThePlayButtonAndThenHasItsControls)
     screen.click(QPointF(bar.left() + bar.width() / 4, bar.center().y()));
     EXPECT_NEAR(std::chrono::duration<double>(player.position()).count(), 150, 1);
 
+    // In a window the player stands in a frame, and its controls on the player's dark ground; in full screen
+    // they stand on the light chrome.
+    const auto controlsGround = [&] {
+        const QRectF controls = screen.bounds("playerControls");
+        return screen.grab().pixelColor((controls.topLeft() + QPointF(2, controls.height() / 2)).toPoint());
+    };
+    EXPECT_TRUE(screen.shows("videoFrame"));
+    EXPECT_LT(controlsGround().lightness(), 64);
     screen.click("fullScreenButton");
     EXPECT_EQ(screen.bounds("videoPlayer").size(), screen.grab().size());
+    EXPECT_EQ(controlsGround(), QColor(0xCC, 0xCC, 0xCC));
+    EXPECT_FALSE(screen.shows("videoFrame"));
     screen.saveScreenshot("video-full-screen");
     screen.click("fullScreenButton");
     EXPECT_LT(screen.bounds("videoPlayer").width(), screen.grab().width());
+    EXPECT_TRUE(screen.shows("videoFrame"));
 }
 
 TEST(VideoStepTest, TheMouseOverTheStageSendsTheWheelsButtonsAwayAndTheVideosControlsStillWork)
@@ -119,9 +130,13 @@ TEST(VideoStepTest, KeepsTheControlsOfASmallVideoApart)
     ASSERT_TRUE(screen.shows("btnPlay"));
     EXPECT_FALSE(screen.bounds("btnPlay").intersects(controls));
 
-    // While the thumb is held, its time stands above the bar, clipped by nothing.
+    // While the thumb is held, its time stands above the bar with its shadow, clipped by nothing, and the
+    // play button gives way to it.
     screen.press(screen.bounds("scrubBar").center());
     ASSERT_TRUE(screen.shows("dataTip"));
+    EXPECT_TRUE(screen.shows("dataTipShadow"));
+    EXPECT_FALSE(screen.shows("btnPlay"));
+    EXPECT_EQ(screen.item("thumb").property("picture").toUrl().fileName(), "videoThumb_down.svg");
     const QQuickItem& tip = screen.item("dataTip");
     const QRectF tipBounds = tip.mapRectToScene(tip.boundingRect());
     for (const QQuickItem* holder = tip.parentItem(); holder; holder = holder->parentItem()) {
@@ -130,6 +145,7 @@ TEST(VideoStepTest, KeepsTheControlsOfASmallVideoApart)
         EXPECT_FALSE(cutsOff) << holder->objectName().toStdString() << " cuts the tip off";
     }
     screen.release();
+    EXPECT_TRUE(screen.shows("btnPlay"));
 }
 
 TEST(VideoStepTest, ShowsHowFarAStalledVideoHasFilledItsBuffer)

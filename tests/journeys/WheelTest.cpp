@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -270,6 +272,28 @@ TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)
     playToEnd();
     EXPECT_EQ(stepId(), 2);
     EXPECT_THAT(beans().model.stepHistoryList(), ElementsAre(2));
+}
+
+TEST_P(WheelTest, ARandomGroupDrawsFromEveryChoiceOfItsZoneAlsoThoseBesideIt)
+{
+    device.touch = GetParam().touch;
+    start(
+        project({step(1).next(3).with({spoken(1, 500)}), step(3, "Choose").with({spoken(3), choose(30, 300)}),
+                 chooseZone(300, {choice(310, "in;", 311), choice(320, "in;", 321), choice(330, "", 331)})
+                     .title("Surprise me")
+                     .note("random;")},
+                {.chapterNote = GetParam().chapterNote}));
+    playToEnd();
+
+    std::set<int> reached;
+    for (int draw = 0; draw < 30; ++draw) {
+        goOnTo(3);
+        ASSERT_THAT(goTexts(), ElementsAre("Surprise me", "Choice 330"));
+        tap("Surprise me");
+        playToEnd();
+        reached.insert(stepId());
+    }
+    EXPECT_THAT(reached, ElementsAre(311, 321, 331));
 }
 
 TEST_P(WheelTest, ARequiredFormHoldsTheWayOnInGreyWithoutItsMarks)

@@ -93,22 +93,5 @@ TEST_F(ResponseControllerTest, ADrawReachesEveryChoiceAndIsAnnouncedBeforeTheSte
     EXPECT_THAT(outcomes, ElementsAre(Pair(11, 3), Pair(12, 2)));
 }
 
-TEST_F(ResponseControllerTest, ADrawForARunOfChoicesStaysInsideIt)
-{
-    std::set<int> reached;
-    for (int draw = 0; draw < 20; ++draw) {
-        show(1);
-        bus.raise(GOON_RANDOM_CLICK, {.element = model.getElementById<CommonStructureElement>(10),
-                                      .choices = {model.getElementById<CommonStructureElement>(12)}});
-        reached.insert(playback.lastStep()->id());
-    }
-    EXPECT_THAT(reached, ElementsAre(2));
-
-    show(1);
-    bus.raise(GOON_RANDOM_CLICK, {.element = model.getElementById<CommonStructureElement>(10),
-                                  .choices = {model.getElementById<CommonStructureElement>(41)}});
-    EXPECT_EQ(playback.lastStep()->id(), 1) << "a choice of another zone is no choice of this one";
-}
-
 } // namespace
 } // namespace tamo

@@ -41,8 +41,14 @@ Item {
         onClicked: crumb.clicked()
     }
 
+    // A hover that the area passes on reaches the items that hold it, not those beneath it, so the area lies
+    // in the button while the button takes input. A button that takes none has no hover to share.
     ToolTipArea {
-        anchors.fill: labelDisplay
+        parent: button.enabled ? button : crumb
+        x: labelDisplay.x
+        y: labelDisplay.y
+        width: labelDisplay.width
+        height: labelDisplay.height
         text: labelDisplay.visible && labelDisplay.truncated ? labelDisplay.text : ""
     }
 }

@@ -9,6 +9,8 @@ QtObject {
     readonly property color raisedOver: "#3A4B58"
     readonly property color line: "#4A5D6B"
     readonly property color scrim: "#80000000"
+    // The chrome of a video's controls in full screen.
+    readonly property color chrome: "#CCCCCC"
 
     readonly property color text: "#FFFFFF"
     readonly property color mutedText: "#B9C6CF"

@@ -71,6 +71,17 @@ Item {
             host: skin.controls
         }
 
+        // In a window the player stands in a frame; in full screen it takes the window to its edges.
+        Rectangle {
+            objectName: "videoFrame"
+            anchors.fill: parent
+            anchors.margins: -2
+            visible: !skin.controls.fullScreen
+            color: "transparent"
+            border.color: Theme.ink
+            border.width: 2
+        }
+
         states: State {
             name: "fullScreen"
             when: skin.controls.fullScreen

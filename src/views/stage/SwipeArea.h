@@ -6,8 +6,8 @@
 
 namespace tamo {
 
-/// Tells a swipe detector of the presses on itself and on all that it holds, and takes nothing from them.
-/// A child that keeps its drags to itself, as the scrub bar does, is not swiped.
+/// Tells a swipe detector of the presses and releases on itself and on all that it holds, of every finger,
+/// and takes nothing from them. A child that keeps its drags to itself, as the scrub bar does, is not swiped.
 class SwipeArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -20,9 +20,11 @@ protected:
     bool childMouseEventFilter(QQuickItem* child, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
 
 private:
-    void report(const QMouseEvent& event);
+    void report(const QEvent& event);
+    void report(const QEventPoint& point);
 
     SwipeDetector* m_detector = nullptr;
 };

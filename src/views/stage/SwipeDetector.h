@@ -23,6 +23,7 @@ class SwipeDetector : public QObject {
 
 public:
     static constexpr Milliseconds MAX_SWIPE_TIME{1000};
+    /// In the window's pixels.
     static constexpr qreal MIN_SWIPE_DISTANCE = 200;
 
     SwipeDetector(const Scheduler& scheduler, const Device& device);

@@ -9,6 +9,8 @@
 #include "playback/video/TamoVideoDisplay.h"
 #include "views/stage/SpeechBubble.h"
 
+#include <utility>
+
 namespace tamo {
 
 VideoOverlay::VideoOverlay(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback,
@@ -178,18 +180,26 @@ void VideoOverlay::setLoadingProgress(const QString& text)
 
 void VideoOverlay::setActiveVideo(TamoVideoDisplay* video)
 {
-    disconnect(m_controlsFollower);
+    for (const QMetaObject::Connection& follower : std::exchange(m_controlsFollowers, {}))
+        disconnect(follower);
     m_activeVideo = video;
-    if (video)
-        m_controlsFollower = connect(video->controls(), &VideoControls::visibleChanged, this,
-                                     &VideoOverlay::followVideoControls);
+    if (video) {
+        const VideoControls* controls = video->controls();
+        m_controlsFollowers = {
+            connect(controls, &VideoControls::visibleChanged, this, &VideoOverlay::followVideoControls),
+            connect(controls, &VideoControls::draggingThumbChanged, this, &VideoOverlay::followVideoControls),
+        };
+    }
     followVideoControls();
 }
 
 void VideoOverlay::followVideoControls()
 {
-    if (assign(m_areVideoControlsShown, m_activeVideo && m_activeVideo->controls()->isVisible()))
+    const VideoControls* controls = m_activeVideo ? m_activeVideo->controls() : nullptr;
+    if (assign(m_areVideoControlsShown, controls && controls->isVisible()))
         emit areVideoControlsShownChanged();
+    if (assign(m_isThumbHeld, controls && controls->draggingThumb()))
+        emit isThumbHeldChanged();
 }
 
 void VideoOverlay::setShowsPlayButton(bool shows)

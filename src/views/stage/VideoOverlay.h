@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
+#include <vector>
+
 namespace tamo {
 
 class Device;
@@ -24,6 +26,7 @@ class VideoOverlay : public QObject {
     Q_PROPERTY(QString loadingProgress READ loadingProgress NOTIFY loadingProgressChanged)
     Q_PROPERTY(bool showsPlayButton READ showsPlayButton NOTIFY showsPlayButtonChanged)
     Q_PROPERTY(bool areVideoControlsShown READ areVideoControlsShown NOTIFY areVideoControlsShownChanged)
+    Q_PROPERTY(bool isThumbHeld READ isThumbHeld NOTIFY isThumbHeldChanged)
 
 public:
     static constexpr Milliseconds SHOW_DELAY{750};
@@ -37,6 +40,8 @@ public:
     bool showsPlayButton() const { return m_showsPlayButton; }
     /// The controls lie along the bottom of the video on screen, and the play button keeps above them.
     bool areVideoControlsShown() const { return m_areVideoControlsShown; }
+    /// The time over the held thumb of a small video may lie where the play button stands, which gives way.
+    bool isThumbHeld() const { return m_isThumbHeld; }
 
     Q_INVOKABLE void clickPlayButton();
 
@@ -45,6 +50,7 @@ signals:
     void loadingProgressChanged();
     void showsPlayButtonChanged();
     void areVideoControlsShownChanged();
+    void isThumbHeldChanged();
 
 private:
     void listenToPlayback(EventBus& bus);
@@ -81,7 +87,8 @@ private:
     QString m_loadingProgress;
     bool m_showsPlayButton = false;
     bool m_areVideoControlsShown = false;
-    QMetaObject::Connection m_controlsFollower;
+    bool m_isThumbHeld = false;
+    std::vector<QMetaObject::Connection> m_controlsFollowers;
     Timer m_isPausedTimer;
     Timer m_playButtonTimer;
     /// Bound before the guard, so that the tick which runs into a waiting video does not cancel its mark.

@@ -12,7 +12,7 @@ Item {
         anchors.centerIn: parent
         // Centred in what the video's controls leave of it: their height and their margin below.
         anchors.verticalCenterOffset: skin.host.areVideoControlsShown ? -(Theme.touchHeight + 8) / 2 : 0
-        visible: skin.host.showsPlayButton
+        visible: skin.host.showsPlayButton && !skin.host.isThumbHeld
         upSkin: "qrc:/pictures/bigPlay_up.svg"
         overSkin: "qrc:/pictures/bigPlay_over.svg"
         downSkin: "qrc:/pictures/bigPlay_down.svg"

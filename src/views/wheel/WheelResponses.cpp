@@ -115,10 +115,9 @@ void WheelResponses::answer(const ResponseSpec& response, CommonStructureElement
         .element = target, .typeButton = element == answered.element ? answered.kind : ButtonEventType::NONE};
     if (answered.side == ResponseSide::More)
         m_context.bus.raise(ResponsePMEvent::MORE_ITEM_CLICK, request);
-    else if (dynamic_cast<ChooseZoneVO*>(target)) {
-        request.choices = answered.members;
+    else if (dynamic_cast<ChooseZoneVO*>(target))
         m_context.bus.raise(ResponsePMEvent::GOON_RANDOM_CLICK, request);
-    } else
+    else
         m_context.bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, request);
 }
 

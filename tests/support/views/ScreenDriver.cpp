@@ -210,6 +210,27 @@ void ScreenDriver::drag(QPointF from, QPointF to)
     release();
 }
 
+void ScreenDriver::dragSecondFinger(QPointF from, QPointF to)
+{
+    if (!m_touchScreen)
+        throw std::logic_error("A mouse has no second finger");
+    // Each touch event tells of every finger that is down; the first one rests where it is.
+    constexpr int FIRST = 0;
+    constexpr int SECOND = 1;
+    QTest::touchEvent(&m_window, m_touchScreen.get())
+        .move(FIRST, m_pointerPosition)
+        .press(SECOND, from.toPoint());
+    settle();
+    QTest::touchEvent(&m_window, m_touchScreen.get())
+        .move(FIRST, m_pointerPosition)
+        .move(SECOND, to.toPoint());
+    settle();
+    QTest::touchEvent(&m_window, m_touchScreen.get())
+        .move(FIRST, m_pointerPosition)
+        .release(SECOND, to.toPoint());
+    settle();
+}
+
 void ScreenDriver::type(const QString& text)
 {
     for (const QChar character : text) {

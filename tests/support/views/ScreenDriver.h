@@ -47,6 +47,8 @@ public:
     void click(QPointF point);
     void click(const QString& name) { click(bounds(name).center()); }
     void drag(QPointF from, QPointF to);
+    /// While the finger of press() stays down, a second one drags and lifts.
+    void dragSecondFinger(QPointF from, QPointF to);
     void type(const QString& text);
     void pressKey(Qt::Key key);
     void resize(QSize size);

@@ -76,6 +76,23 @@ TEST_F(BreadcrumbsOnScreenTest, InAQuizOnlyTheHomeCrumbAnswersAndNotToASecondQui
     EXPECT_THAT(requests.take(), SizeIs(1));
 }
 
+TEST_F(BreadcrumbsOnScreenTest, ACrumbGlowsUnderThePointerOverItsLabelAsOverTheRestAndTellsItsWholeLabel)
+{
+    const QString choice = "A choice whose words run on beyond the end of its crumb";
+    ship(project(
+        {spokenStep(1).next(2), chooseZone(10, {content(20, {spokenStep(2).next(1)}).note(choice)})}));
+    startAt(2);
+    const QRectF label = screen().bounds(choice);
+    for (const QPointF point : {QPointF(label.left() - 8, label.center().y()), label.center()}) {
+        screen().moveTo({600, 300});
+        EXPECT_FALSE(screen().shows("glow"));
+        screen().moveTo(point);
+        EXPECT_TRUE(screen().shows("glow")) << point.x();
+    }
+    screen().wait(1s);
+    EXPECT_EQ(screen().texts().count(choice), 2) << "the crumb's label and its tooltip";
+}
+
 TEST_F(BreadcrumbsOnScreenTest, TheHomeCrumbStartsAGuideThatDoesNotStartByItself)
 {
     start(branchingGuide({.autoStart = false})).wait(1s);

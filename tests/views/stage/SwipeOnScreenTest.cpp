@@ -50,5 +50,52 @@ TEST(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
     EXPECT_EQ(driver.views().stage.galleryBar()->selectedIndex(), 0);
 }
 
+int instructionId(PlayerDriver& driver)
+{
+    return driver.beans().playback.currentInstruction()->id();
+}
+
+TEST(SwipeOnScreenTest, TheLengthOfASwipeIsCountedInTheWindowsPixelsWhateverTheScaleOfTheSkin)
+{
+    PlayerDriver driver;
+    driver.device.touch = true;
+    driver.device.handheld = true;
+    driver.device.system = "iPad3,1";
+    driver.device.resolution = {2048, 1536};
+    driver.hostPage.setFragment("stepId=2");
+    ScreenDriver& screen = driver.start(twoVideos());
+    screen.resize(driver.device.resolution);
+    driver.playToEnd();
+    ASSERT_EQ(instructionId(driver), 22);
+
+    // Less than 200 of the skin's own pixels, which are half as large again.
+    const QPointF middle = screen.bounds("mediagroup").center();
+    screen.drag(middle - QPointF(125, 0), middle + QPointF(125, 0));
+    screen.wait(1s);
+    EXPECT_EQ(instructionId(driver), 20);
+}
+
+TEST(SwipeOnScreenTest, TheLatestFingerToComeDownSwipes)
+{
+    PlayerDriver driver;
+    driver.device.touch = true;
+    driver.hostPage.setFragment("stepId=2");
+    ScreenDriver& screen = driver.start(twoVideos());
+    driver.playToEnd();
+    ASSERT_EQ(instructionId(driver), 22);
+
+    const QPointF middle = screen.bounds("mediagroup").center();
+    screen.press(middle);
+    screen.dragSecondFinger(middle + QPointF(-150, 40), middle + QPointF(100, 40));
+    screen.wait(300ms);
+    EXPECT_EQ(instructionId(driver), 20);
+
+    // The first finger finds nothing armed.
+    screen.release();
+    screen.wait(1s);
+    EXPECT_EQ(instructionId(driver), 20);
+    EXPECT_EQ(driver.views().stage.galleryBar()->selectedIndex(), 0);
+}
+
 } // namespace
 } // namespace tamo
