@@ -1,24 +1,11 @@
 #include "views/controls/WindowWatcher.h"
 
-#include <QQuickWindow>
+#include <QPointerEvent>
 
 #include <algorithm>
 #include <utility>
 
 namespace tamo {
-
-void WindowWatcher::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    QQuickItem::itemChange(change, data);
-    if (change != ItemSceneChange)
-        return;
-
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = data.window;
-    if (m_window)
-        m_window->installEventFilter(this);
-}
 
 bool WindowWatcher::eventFilter(QObject*, QEvent* event)
 {

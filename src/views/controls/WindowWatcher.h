@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
+#include "views/controls/WindowListener.h"
 
 namespace tamo {
 
 /// Tells an open list of what happens in the rest of the window, for as long as the watcher is visible.
 /// It only listens: a click still reaches its own target.
-class WindowWatcher : public QQuickItem {
+class WindowWatcher : public WindowListener {
     Q_OBJECT
     QML_ELEMENT
     /// The items that do not count as outside.
     Q_PROPERTY(QQmlListProperty<QQuickItem> inside READ inside CONSTANT)
 
 public:
-    using QQuickItem::QQuickItem;
+    using WindowListener::WindowListener;
 
     QQmlListProperty<QQuickItem> inside() { return {this, &m_inside}; }
 
@@ -24,14 +23,12 @@ signals:
     void windowResized();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isOutside(const QEvent& pointerEvent) const;
 
     QList<QQuickItem*> m_inside;
-    QPointer<QQuickWindow> m_window;
     bool m_isPressedOutside = false;
 };
 
