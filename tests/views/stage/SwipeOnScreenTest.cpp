@@ -21,6 +21,11 @@ Element twoVideos()
     });
 }
 
+int instructionId(PlayerDriver& driver)
+{
+    return driver.beans().playback.currentInstruction()->id();
+}
+
 TEST(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
 {
     PlayerDriver driver;
@@ -28,8 +33,7 @@ TEST(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
     driver.hostPage.setFragment("stepId=2");
     ScreenDriver& screen = driver.start(twoVideos());
     driver.playToEnd();
-    const auto instructionId = [&] { return driver.beans().playback.currentInstruction()->id(); };
-    ASSERT_EQ(instructionId(), 22);
+    ASSERT_EQ(instructionId(driver), 22);
 
     // A tap beside the play button shows the controls.
     screen.click(screen.bounds("videoPlayer").topLeft() + QPointF(40, 40));
@@ -37,22 +41,17 @@ TEST(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
     ASSERT_GT(bar.width() - 10, SwipeDetector::MIN_SWIPE_DISTANCE);
     screen.drag({bar.left() + 5, bar.center().y()}, {bar.right() - 5, bar.center().y()});
     screen.wait(1s);
-    EXPECT_EQ(instructionId(), 22);
+    EXPECT_EQ(instructionId(driver), 22);
 
     const QPointF middle = screen.bounds("mediagroup").center();
     screen.drag(middle, middle + QPointF(SwipeDetector::MIN_SWIPE_DISTANCE - 20, 0));
     screen.wait(1s);
-    EXPECT_EQ(instructionId(), 22);
+    EXPECT_EQ(instructionId(driver), 22);
 
     screen.drag(middle - QPointF(150, 0), middle + QPointF(150, 0));
     screen.wait(1s);
-    EXPECT_EQ(instructionId(), 20);
+    EXPECT_EQ(instructionId(driver), 20);
     EXPECT_EQ(driver.views().stage.galleryBar()->selectedIndex(), 0);
-}
-
-int instructionId(PlayerDriver& driver)
-{
-    return driver.beans().playback.currentInstruction()->id();
 }
 
 TEST(SwipeOnScreenTest, TheLengthOfASwipeIsCountedInTheWindowsPixelsWhateverTheScaleOfTheSkin)
