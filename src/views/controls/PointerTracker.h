@@ -6,7 +6,7 @@ namespace tamo {
 
 /// Reports every move of the mouse over its area, whatever lies above or beneath it there. It only listens:
 /// the items under the mouse still hover and take its clicks, as if the tracker were not there.
-class PointerTracker : public WindowListener {
+class PointerTracker : public tamo::WindowListener {
     Q_OBJECT
     QML_ELEMENT
 

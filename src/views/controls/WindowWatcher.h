@@ -6,7 +6,7 @@ namespace tamo {
 
 /// Tells an open list of what happens in the rest of the window, for as long as the watcher is visible.
 /// It only listens: a click still reaches its own target.
-class WindowWatcher : public WindowListener {
+class WindowWatcher : public tamo::WindowListener {
     Q_OBJECT
     QML_ELEMENT
     /// The items that do not count as outside.
