@@ -21,19 +21,27 @@ Element twoVideos()
     });
 }
 
-int instructionId(PlayerDriver& driver)
-{
-    return driver.beans().playback.currentInstruction()->id();
-}
+class SwipeOnScreenTest : public testing::Test, protected PlayerDriver {
+protected:
+    /// By a finger, at the end of the step of two videos, in a window of the size given or of its own.
+    ScreenDriver& startAtTheEndOfTheVideos(QSize size = {})
+    {
+        device.touch = true;
+        hostPage.setFragment("stepId=2");
+        ScreenDriver& screen = start(twoVideos());
+        if (!size.isEmpty())
+            screen.resize(size);
+        playToEnd();
+        return screen;
+    }
 
-TEST(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
+    int instructionId() { return beans().playback.currentInstruction()->id(); }
+};
+
+TEST_F(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
 {
-    PlayerDriver driver;
-    driver.device.touch = true;
-    driver.hostPage.setFragment("stepId=2");
-    ScreenDriver& screen = driver.start(twoVideos());
-    driver.playToEnd();
-    ASSERT_EQ(instructionId(driver), 22);
+    ScreenDriver& screen = startAtTheEndOfTheVideos();
+    ASSERT_EQ(instructionId(), 22);
 
     // A tap beside the play button shows the controls.
     screen.click(screen.bounds("videoPlayer").topLeft() + QPointF(40, 40));
@@ -41,59 +49,50 @@ TEST(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
     ASSERT_GT(bar.width() - 10, SwipeDetector::MIN_SWIPE_DISTANCE);
     screen.drag({bar.left() + 5, bar.center().y()}, {bar.right() - 5, bar.center().y()});
     screen.wait(1s);
-    EXPECT_EQ(instructionId(driver), 22);
+    EXPECT_EQ(instructionId(), 22);
 
     const QPointF middle = screen.bounds("mediagroup").center();
     screen.drag(middle, middle + QPointF(SwipeDetector::MIN_SWIPE_DISTANCE - 20, 0));
     screen.wait(1s);
-    EXPECT_EQ(instructionId(driver), 22);
+    EXPECT_EQ(instructionId(), 22);
 
     screen.drag(middle - QPointF(150, 0), middle + QPointF(150, 0));
     screen.wait(1s);
-    EXPECT_EQ(instructionId(driver), 20);
-    EXPECT_EQ(driver.views().stage.galleryBar()->selectedIndex(), 0);
+    EXPECT_EQ(instructionId(), 20);
+    EXPECT_EQ(views().stage.galleryBar()->selectedIndex(), 0);
 }
 
-TEST(SwipeOnScreenTest, TheLengthOfASwipeIsCountedInTheWindowsPixelsWhateverTheScaleOfTheSkin)
+TEST_F(SwipeOnScreenTest, TheLengthOfASwipeIsCountedInTheWindowsPixelsWhateverTheScaleOfTheSkin)
 {
-    PlayerDriver driver;
-    driver.device.touch = true;
-    driver.device.handheld = true;
-    driver.device.system = "iPad3,1";
-    driver.device.resolution = {2048, 1536};
-    driver.hostPage.setFragment("stepId=2");
-    ScreenDriver& screen = driver.start(twoVideos());
-    screen.resize(driver.device.resolution);
-    driver.playToEnd();
-    ASSERT_EQ(instructionId(driver), 22);
+    device.handheld = true;
+    device.system = "iPad3,1";
+    device.resolution = {2048, 1536};
+    ScreenDriver& screen = startAtTheEndOfTheVideos(device.resolution);
+    ASSERT_EQ(instructionId(), 22);
 
     // Less than 200 of the skin's own pixels, which are half as large again.
     const QPointF middle = screen.bounds("mediagroup").center();
     screen.drag(middle - QPointF(125, 0), middle + QPointF(125, 0));
     screen.wait(1s);
-    EXPECT_EQ(instructionId(driver), 20);
+    EXPECT_EQ(instructionId(), 20);
 }
 
-TEST(SwipeOnScreenTest, TheLatestFingerToComeDownSwipes)
+TEST_F(SwipeOnScreenTest, TheLatestFingerToComeDownSwipes)
 {
-    PlayerDriver driver;
-    driver.device.touch = true;
-    driver.hostPage.setFragment("stepId=2");
-    ScreenDriver& screen = driver.start(twoVideos());
-    driver.playToEnd();
-    ASSERT_EQ(instructionId(driver), 22);
+    ScreenDriver& screen = startAtTheEndOfTheVideos();
+    ASSERT_EQ(instructionId(), 22);
 
     const QPointF middle = screen.bounds("mediagroup").center();
     screen.press(middle);
     screen.dragSecondFinger(middle + QPointF(-150, 40), middle + QPointF(100, 40));
     screen.wait(300ms);
-    EXPECT_EQ(instructionId(driver), 20);
+    EXPECT_EQ(instructionId(), 20);
 
     // The first finger finds nothing armed.
     screen.release();
     screen.wait(1s);
-    EXPECT_EQ(instructionId(driver), 20);
-    EXPECT_EQ(driver.views().stage.galleryBar()->selectedIndex(), 0);
+    EXPECT_EQ(instructionId(), 20);
+    EXPECT_EQ(views().stage.galleryBar()->selectedIndex(), 0);
 }
 
 } // namespace
