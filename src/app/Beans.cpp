@@ -16,9 +16,9 @@ Beans::Beans(const Platform& platform, EmbeddedImages& images)
     , backend(bus, backendConnection)
     , analytics(model, platform.http, platform.scheduler, platform.settings)
     , email(platform.http, platform.scheduler, platform.settings)
-    , courier(model, analytics, email, platform.scheduler)
+    , submissions(model, analytics, email, platform.scheduler, bus)
     , popups(platform.scheduler)
-    , sendContext{model, platform.scheduler, clickGate, courier, popups}
+    , sendContext{model, platform.scheduler, clickGate, submissions, popups}
     , objectFactory(library, platform.soundOutput)
     , playback(model, bus, platform.scheduler, objectFactory, platform.hostPage, platform.device)
     , videoContext{bus,      platform.scheduler, platform.device,      clickGate,

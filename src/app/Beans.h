@@ -15,8 +15,8 @@
 #include "playback/ResponseController.h"
 #include "playback/objects/PreviewObjectFactory.h"
 #include "playback/video/VideoContext.h"
-#include "progress/Courier.h"
 #include "progress/ProgressController.h"
+#include "progress/Submissions.h"
 #include "progress/analytics/AnalyticsClient.h"
 #include "progress/mail/EmailController.h"
 #include "progress/saving/SaveRestoreController.h"
@@ -48,7 +48,7 @@ struct Beans {
 
     AnalyticsClient analytics;
     EmailController email;
-    Courier courier;
+    Submissions submissions;
     PopupsController popups;
     SendContext sendContext;
 

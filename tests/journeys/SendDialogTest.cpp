@@ -21,17 +21,16 @@ protected:
     {
         driver.start(project({step(1).with({instruction(2, 0, 100)})}, options));
         opener.emplace(driver.beans().sendContext);
-        QObject::connect(&*opener, &SendDataOpener::closed,
-                         [this](const QDateTime& time) { closings.push_back(time.isValid()); });
+        QObject::connect(&*opener, &SendDataOpener::closed, [this] {
+            closings.push_back(driver.beans().submissions.isSent(SubmissionRecord::rating()));
+        });
         open();
         return driver.screen();
     }
 
     void open()
     {
-        opener->open({.subject = "Subject", .body = "By %someone%", .csv = "%anonymous%"},
-                     SendDataOpener::Start::AskingForName, nullptr,
-                     [this](const QDateTime&) { ++lateSuccesses; });
+        opener->open({.subject = "Subject", .body = "By %someone%", .csv = "%anonymous%"}, nullptr);
         driver.screen().wait(200ms);
     }
 
@@ -44,9 +43,8 @@ protected:
     PlayerDriver driver;
     ServerRig rig{driver};
     std::optional<SendDataOpener> opener;
-    /// Whether each closing told of a success.
+    /// Whether the rating was sent at each closing.
     std::vector<bool> closings;
-    int lateSuccesses = 0;
 };
 
 TEST_F(SendDialogTest, ItSendsInTheUsersNameClosesByItselfAndKeepsTheName)
@@ -94,7 +92,7 @@ TEST_F(SendDialogTest, AFailureOffersAnotherTryAndOnlyARefusalLeadsToTheRelay)
     EXPECT_THAT(closings, ElementsAre(true));
 }
 
-TEST_F(SendDialogTest, ASendOutlivesItsDialogAndIsNotTakenForThatOfTheNext)
+TEST_F(SendDialogTest, ASendOutlivesItsDialogAndTheNextDialogShowsItUnderWayAndThenDone)
 {
     rig.server().setServiceBehaviour(Behaviour::Refuse);
     ScreenDriver& screen = start();
@@ -105,13 +103,21 @@ TEST_F(SendDialogTest, ASendOutlivesItsDialogAndIsNotTakenForThatOfTheNext)
     screen.saveScreenshot("send-sending");
     opener->close();
     open();
+    EXPECT_TRUE(screen.shows("Sending…"));
+    EXPECT_FALSE(screen.shows("Send"));
 
     driver.http.last().respond({});
+    screen.wait(100ms);
 
-    EXPECT_EQ(lateSuccesses, 1);
-    EXPECT_TRUE(screen.shows("Send"));
-    screen.click("Cancel");
-    EXPECT_THAT(closings, ElementsAre(false, false));
+    EXPECT_TRUE(screen.shows("Sent. Thank you!"));
+    EXPECT_TRUE(driver.beans().model.feedback().sentSuccessfully);
+    screen.wait(2s);
+    EXPECT_THAT(closings, ElementsAre(false, true));
+    EXPECT_EQ(std::ranges::count_if(driver.http.exchanges(),
+                                    [](const auto& exchange) {
+                                        return exchange->request().address.path().endsWith("wizletsmail.php");
+                                    }),
+              1);
 }
 
 TEST_F(SendDialogTest, InHebrewItIsMirroredAndNoLabelIsReversed)

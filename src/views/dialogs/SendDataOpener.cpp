@@ -17,14 +17,11 @@ SendDataOpener::~SendDataOpener()
     close();
 }
 
-void SendDataOpener::open(Parcel parcel, Start start, PopupParent* parent,
-                          SendDataPopup::LateSuccess onLateSuccess)
+void SendDataOpener::open(Parcel parcel, PopupParent* parent)
 {
     if (isOpen())
         return;
-    const State state = start == Start::InFailedState ? State::SendFailed : State::Normal;
-    auto dialog =
-        std::make_unique<SendDataPopup>(m_context, std::move(parcel), state, std::move(onLateSuccess));
+    auto dialog = std::make_unique<SendDataPopup>(m_context, std::move(parcel));
     m_dialog = dialog.get();
     connect(m_dialog, &CommonPopup::closed, this, &SendDataOpener::onClosed);
     emit openChanged();
@@ -38,8 +35,11 @@ bool SendDataOpener::showsFailure() const
 
 void SendDataOpener::close()
 {
-    if (m_dialog)
-        m_dialog->close();
+    if (!m_dialog)
+        return;
+    m_isClosing = true;
+    m_dialog->close();
+    m_isClosing = false;
 }
 
 void SendDataOpener::saveInfoAndClose()
@@ -51,10 +51,9 @@ void SendDataOpener::saveInfoAndClose()
 
 void SendDataOpener::onClosed()
 {
-    const QDateTime sentTime = m_dialog->sentTime();
     m_dialog.clear();
     emit openChanged();
-    emit closed(sentTime);
+    emit closed(m_isClosing ? ClosedBy::Opener : ClosedBy::Dialog);
 }
 
 } // namespace tamo

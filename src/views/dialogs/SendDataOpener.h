@@ -9,18 +9,21 @@ namespace tamo {
 class PopupParent;
 
 /// A view's hold on its send dialog, of which it has at most one. The view hides while the dialog is open.
-/// A dialog that is still open closes with its opener, unannounced.
+/// A dialog that is still open closes with its opener, unannounced. What the send does to the record, the
+/// view hears from Submissions.
 class SendDataOpener : public QObject {
     Q_OBJECT
 
 public:
-    enum class Start { AskingForName, InFailedState };
+    /// The dialog closes by its own buttons or after a success, or because its view goes.
+    enum class ClosedBy { Dialog, Opener };
+    Q_ENUM(ClosedBy)
 
     explicit SendDataOpener(const SendContext& context);
     ~SendDataOpener() override;
 
     /// Shows the dialog over the parent, without modality. Does nothing while one is open.
-    void open(Parcel parcel, Start start, PopupParent* parent, SendDataPopup::LateSuccess onLateSuccess = {});
+    void open(Parcel parcel, PopupParent* parent);
     bool isOpen() const { return m_dialog != nullptr; }
     bool showsFailure() const;
 
@@ -32,14 +35,15 @@ public:
 
 signals:
     void openChanged();
-    /// The time is invalid unless the submission went out. The dialog no longer counts as open.
-    void closed(const QDateTime& sentTime);
+    /// The dialog no longer counts as open.
+    void closed(tamo::SendDataOpener::ClosedBy closedBy);
 
 private:
     void onClosed();
 
     const SendContext& m_context;
     QPointer<SendDataPopup> m_dialog;
+    bool m_isClosing = false;
 };
 
 } // namespace tamo

@@ -4,8 +4,6 @@
 #include "platform/device/ClickGate.h"
 #include "views/dialogs/DialogTexts.h"
 
-#include <QPointer>
-
 namespace tamo {
 
 namespace {
@@ -42,18 +40,22 @@ Texts textsOf(SendDataPopup::State state)
 
 } // namespace
 
-SendDataPopup::SendDataPopup(const SendContext& context, Parcel parcel, State state,
-                             LateSuccess onLateSuccess)
+SendDataPopup::SendDataPopup(const SendContext& context, Parcel parcel)
     : CommonPopup(QStringLiteral("qrc:/Tamo/Dialogs/SendDataPopupSkin.qml"))
     , m_context(context)
     , m_language(context.model.language())
     , m_parcel(std::move(parcel))
-    , m_onLateSuccess(std::move(onLateSuccess))
+    , m_record(SubmissionRecord::of(m_parcel))
     , m_username(context.model.username())
     , m_isAnonymous(context.model.isAnonymous())
     , m_closeTimer(context.scheduler, CLOSE_DELAY, [this] { close(); })
 {
-    enter(state);
+    enter(State::Normal);
+    followRecord();
+    connect(&context.submissions, &Submissions::stateChanged, this, [this](const SubmissionRecord& record) {
+        if (record == m_record)
+            followRecord();
+    });
 }
 
 QString SendDataPopup::status() const
@@ -109,7 +111,7 @@ void SendDataPopup::clickRight()
     }
     if (m_state == State::Normal)
         saveInfo();
-    send();
+    m_context.submissions.send(m_parcel);
 }
 
 void SendDataPopup::clickAnonymous()
@@ -120,27 +122,27 @@ void SendDataPopup::clickAnonymous()
     emit anonymousChanged();
 }
 
-void SendDataPopup::send()
+void SendDataPopup::followRecord()
 {
-    enter(State::Sending);
-    m_context.courier.send(m_parcel, [dialog = QPointer(this), onLateSuccess = m_onLateSuccess,
-                                      &scheduler = m_context.scheduler](Courier::Outcome outcome) {
-        if (dialog && !dialog->isClosed())
-            dialog->showOutcome(outcome);
-        else if (outcome == Courier::Outcome::Sent && onLateSuccess)
-            onLateSuccess(scheduler.now());
-    });
-}
-
-void SendDataPopup::showOutcome(Courier::Outcome outcome)
-{
-    if (outcome == Courier::Outcome::Failed) {
+    if (isClosed())
+        return;
+    switch (m_context.submissions.state(m_record)) {
+    case SendState::Sending:
+        enter(State::Sending);
+        return;
+    case SendState::Failed:
         enter(State::SendFailed);
         return;
+    case SendState::Sent:
+        // Only a send that this dialog has shown under way ends in its thanks.
+        if (m_state == State::Sending) {
+            m_closeTimer.start();
+            enter(State::SendSuccessful);
+        }
+        return;
+    case SendState::Unsent:
+        return;
     }
-    m_sentTime = m_context.scheduler.now();
-    m_closeTimer.start();
-    enter(State::SendSuccessful);
 }
 
 void SendDataPopup::enter(State state)

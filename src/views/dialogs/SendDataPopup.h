@@ -2,7 +2,7 @@
 
 #include "core/Language.h"
 #include "core/Timer.h"
-#include "progress/Courier.h"
+#include "progress/Submissions.h"
 #include "views/dialogs/CommonPopup.h"
 
 namespace tamo {
@@ -15,12 +15,14 @@ struct SendContext {
     TamoModel& model;
     Scheduler& scheduler;
     ClickGate& clickGate;
-    Courier& courier;
+    Submissions& submissions;
     PopupsController& popups;
 };
 
-/// The dialog through which every submission leaves: it asks for the user's name, shows how the send goes,
-/// and offers another try after a failure. Open it with a SendDataOpener.
+/// The dialog through which every submission leaves: it asks for the user's name, shows how the send of its
+/// record goes, and offers another try after a failure. It shows the record as Submissions has it, so a
+/// dialog opened while the record is being sent, or after its send failed unseen, shows that and hears the
+/// outcome. Open it with a SendDataOpener.
 class SendDataPopup : public tamo::CommonPopup {
     Q_OBJECT
     QML_ELEMENT
@@ -38,16 +40,12 @@ class SendDataPopup : public tamo::CommonPopup {
 public:
     enum class State { Normal, Sending, SendSuccessful, SendFailed };
     Q_ENUM(State)
-    /// Hears of a send that succeeds after its dialog has closed, when its opener may be gone as well.
-    using LateSuccess = std::function<void(const QDateTime& sentTime)>;
 
     static constexpr Milliseconds CLOSE_DELAY{2000};
 
-    SendDataPopup(const SendContext& context, Parcel parcel, State state, LateSuccess onLateSuccess);
+    SendDataPopup(const SendContext& context, Parcel parcel);
 
     State currentState() const { return m_state; }
-    /// Invalid until a send has succeeded.
-    const QDateTime& sentTime() const { return m_sentTime; }
     bool isAnonymous() const { return m_isAnonymous; }
 
     QString status() const;
@@ -71,18 +69,16 @@ signals:
     void anonymousChanged();
 
 private:
-    void send();
-    void showOutcome(Courier::Outcome outcome);
+    void followRecord();
     void enter(State state);
 
     const SendContext& m_context;
     Language m_language;
     Parcel m_parcel;
-    LateSuccess m_onLateSuccess;
+    SubmissionRecord m_record;
     State m_state = State::Normal;
     QString m_username;
     bool m_isAnonymous;
-    QDateTime m_sentTime;
     Timer m_closeTimer;
 };
 

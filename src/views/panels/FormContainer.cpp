@@ -7,27 +7,12 @@
 #include "views/dialogs/DialogTexts.h"
 #include "views/panels/FormParcel.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace tamo {
 
 namespace {
-
 constexpr TextPair SENT{u"Sent ", u"נשלח: "};
-
-/// A form that sends for its group sends every member with it.
-void markSent(OperatorFormVO& form, const TamoModel& model, const QDateTime& sentTime)
-{
-    const auto sentForms =
-        form.submitForOthers() ? model.getFormsBySendID(*form.sendId()) : std::vector<SendableForm*>{&form};
-    for (SendableForm* sent : sentForms) {
-        sent->setSentSuccessfully(true);
-        sent->setSentTime(sentTime);
-    }
-}
-
 } // namespace
 
 FormContainer::FormContainer(OperatorFormVO& form, const PlaybackPM& playback, EventBus& bus,
@@ -38,7 +23,9 @@ FormContainer::FormContainer(OperatorFormVO& form, const PlaybackPM& playback, E
     , m_bus(bus)
     , m_model(context.model)
     , m_scheduler(context.scheduler)
-    , m_sentSuccessfully(form.sentSuccessfully())
+    , m_submissions(context.submissions)
+    , m_record(SubmissionRecord::form(form.id()))
+    , m_showsSent(sentSuccessfully())
     , m_sendDialog(context)
 {
     answerUntouchedCheckBoxes();
@@ -48,6 +35,10 @@ FormContainer::FormContainer(OperatorFormVO& form, const PlaybackPM& playback, E
     }
     connect(&m_sendDialog, &SendDataOpener::openChanged, this, &FormContainer::visibleChanged);
     connect(&m_sendDialog, &SendDataOpener::closed, this, &FormContainer::onSendDialogClosed);
+    connect(&m_submissions, &Submissions::stateChanged, this, [this](const SubmissionRecord& record) {
+        if (record == m_record)
+            followRecord();
+    });
 }
 
 QString FormContainer::title() const
@@ -75,32 +66,41 @@ bool FormContainer::onlyOnce() const
     return m_form.onlyOnce();
 }
 
+bool FormContainer::sentSuccessfully() const
+{
+    return m_submissions.isSent(m_record);
+}
+
 QString FormContainer::sentTime() const
 {
-    if (!m_sentSuccessfully || !m_form.sentTime().isValid())
+    const QDateTime time = m_submissions.sentTime(m_record);
+    if (!time.isValid())
         return {};
-    return SENT.in(m_model.language()) + DialogTexts::sentTimeText(m_form.sentTime(), m_model.language());
+    return SENT.in(m_model.language()) + DialogTexts::sentTimeText(time, m_model.language());
 }
 
 bool FormContainer::canSubmit() const
 {
-    return (isFilled() || m_form.submitForOthers()) && isComplete() && !m_sentSuccessfully;
+    const SendState state = m_submissions.state(m_record);
+    return (isFilled() || m_form.submitForOthers()) && isComplete()
+           && (state == SendState::Unsent || state == SendState::Failed);
 }
 
 void FormContainer::submit()
 {
-    openSendDialog(SendDataOpener::Start::AskingForName);
+    if (canSubmit())
+        openSendDialog();
 }
 
 void FormContainer::reset()
 {
-    std::ranges::for_each(m_rows, m_sentSuccessfully ? &FormItem::showStoredValue : &FormItem::clear);
-    m_sentSuccessfully = false;
+    if (m_submissions.state(m_record) == SendState::Sending)
+        return;
+    std::ranges::for_each(m_rows, sentSuccessfully() ? &FormItem::showStoredValue : &FormItem::clear);
+    // The reset tells the responses itself, as its own rule says.
+    m_showsSent = false;
+    m_submissions.reset(m_record);
     evaluate();
-
-    m_form.resetSendInfo();
-    if (m_form.sendId())
-        m_model.resetSendInfoForAllFormsInSameSendIdGroup(*m_form.sendId());
     m_model.saveRestore().saveFormInfo();
     if (!m_form.noSubmit())
         m_bus.raise(FormViewEvent::SEND_FORM, {m_form.id(), false});
@@ -110,20 +110,18 @@ void FormContainer::completeCreation()
 {
     m_isCreated = true;
     evaluate();
-    reopenFailedSend();
+    reopenSendDialog();
 }
 
 void FormContainer::makeVisible()
 {
-    reopenFailedSend();
+    reopenSendDialog();
     if (assign(m_isShown, true))
         emit visibleChanged();
 }
 
 void FormContainer::makeInvisible()
 {
-    if (m_sendDialog.showsFailure())
-        m_form.setInFailureState(true);
     m_sendDialog.saveInfoAndClose();
 }
 
@@ -142,7 +140,7 @@ QVariant FormContainer::rowsForSkin() const
 /// A check box that the user has seen and left alone is the answer "no".
 void FormContainer::answerUntouchedCheckBoxes()
 {
-    if (m_sentSuccessfully)
+    if (sentSuccessfully())
         return;
     for (FormFieldVO* field : m_form.fields()) {
         if (field->type() == FormFieldType::CHECK_BOX && field->value().isEmpty()) {
@@ -168,7 +166,7 @@ void FormContainer::evaluate()
     emit evaluated();
     if (m_form.required() && m_form.noSubmit())
         m_bus.raise(FormViewEvent::FILLED_FORM,
-                    {m_form.id(), (isFilled() && isComplete()) || m_sentSuccessfully});
+                    {m_form.id(), (isFilled() && isComplete()) || sentSuccessfully()});
 }
 
 void FormContainer::saveEdits()
@@ -176,46 +174,45 @@ void FormContainer::saveEdits()
     std::ranges::for_each(m_rows, &FormItem::saveEdit);
 }
 
-void FormContainer::openSendDialog(SendDataOpener::Start start)
+void FormContainer::openSendDialog()
 {
     saveEdits();
     const StepVO* step = m_playback.lastStep();
-    m_form.setInFailureState(false);
-    m_sendDialog.open(packForm(m_form, m_model, step ? step->label() : QString(), m_scheduler.now()), start,
-                      &m_popupParent, lateSuccess());
+    m_sendDialog.open(packForm(m_form, m_model, step ? step->label() : QString(), m_scheduler.now()),
+                      &m_popupParent);
 }
 
-void FormContainer::reopenFailedSend()
+void FormContainer::reopenSendDialog()
 {
-    if (m_isCreated && m_form.inFailureState() && !m_sendDialog.isOpen())
-        openSendDialog(SendDataOpener::Start::InFailedState);
+    const SendState state = m_submissions.state(m_record);
+    if (m_isCreated && !m_sendDialog.isOpen() && (state == SendState::Sending || state == SendState::Failed))
+        openSendDialog();
 }
 
-void FormContainer::onSendDialogClosed(const QDateTime& sentTime)
+void FormContainer::onSendDialogClosed(SendDataOpener::ClosedBy closedBy)
 {
-    m_sentSuccessfully = sentTime.isValid();
-    if (m_sentSuccessfully)
-        markSent(m_form, m_model, sentTime);
+    // A failure is remembered only where the panel went away with it.
+    if (closedBy == SendDataOpener::ClosedBy::Dialog)
+        m_submissions.forgetFailure(m_record);
     evaluate();
     m_model.saveRestore().saveFormInfo();
+    tellResponses();
+}
+
+/// A send that ends with no dialog open, after the panel hid or from a member of the form's send group,
+/// shows at once as one that ends in the dialog.
+void FormContainer::followRecord()
+{
+    evaluate();
+    if (assign(m_showsSent, sentSuccessfully()) && !m_sendDialog.isOpen())
+        tellResponses();
+}
+
+void FormContainer::tellResponses()
+{
     // Once the panel has left with its step, the responses on the wheel are those of the next step.
     if (!m_hasLeftStage)
         m_bus.raise(FormViewEvent::SEND_FORM, {m_form.id(), m_form.sentSuccessfully()});
-}
-
-/// A send that succeeds after its dialog has closed still counts: the panel takes it as from the dialog, and
-/// once the panel has gone with its step, the form itself.
-SendDataPopup::LateSuccess FormContainer::lateSuccess()
-{
-    // The form lives as long as its guide, which another guide may replace before the send is over.
-    return [panel = QPointer(this), &model = m_model, formId = m_form.id()](const QDateTime& sentTime) {
-        if (panel) {
-            panel->onSendDialogClosed(sentTime);
-        } else if (auto* form = model.getElementById<OperatorFormVO>(formId)) {
-            markSent(*form, model, sentTime);
-            model.saveRestore().saveFormInfo();
-        }
-    };
 }
 
 } // namespace tamo

@@ -8,8 +8,9 @@ namespace tamo {
 
 class PlaybackPM;
 
-/// A form's title, rows and buttons. It sends the form through the send dialog, keeps its sent state, and
-/// tells the responses whether the form is filled or sent.
+/// A form's title, rows and buttons. It sends the form through the send dialog, shows its sent state as
+/// Submissions has it, and tells the responses whether the form is filled or sent. While the form is being
+/// sent, or its failed send was left unseen, the panel shows the send dialog in its place.
 class FormContainer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,18 +41,18 @@ public:
     PopupParent* popupParent() { return &m_popupParent; }
 
     bool isVisible() const { return m_isShown && !m_sendDialog.isOpen(); }
-    bool sentSuccessfully() const { return m_sentSuccessfully; }
+    bool sentSuccessfully() const;
     /// Empty while the form is not sent.
     QString sentTime() const;
     bool canSubmit() const;
-    bool canReset() const { return isFilled() || m_sentSuccessfully; }
+    bool canReset() const { return isFilled() || sentSuccessfully(); }
 
     Q_INVOKABLE void submit();
     Q_INVOKABLE void reset();
 
     /// The step has been set up around the panel, so that others are ready to hear from it.
     void completeCreation();
-    /// Shows the panel or, where the form remembers a failed send, the dialog that offers another try.
+    /// Shows the panel or, while the form is being sent or remembers a failed send, the send dialog.
     void makeVisible();
     /// Closes the send dialog. The form remembers a failure that it shows.
     void makeInvisible();
@@ -70,21 +71,26 @@ private:
     void evaluate();
 
     void saveEdits();
-    void openSendDialog(SendDataOpener::Start start);
-    void reopenFailedSend();
-    void onSendDialogClosed(const QDateTime& sentTime);
-    SendDataPopup::LateSuccess lateSuccess();
+    void openSendDialog();
+    /// Over a send that is under way or failed unseen.
+    void reopenSendDialog();
+    void onSendDialogClosed(SendDataOpener::ClosedBy closedBy);
+    void followRecord();
+    void tellResponses();
 
     OperatorFormVO& m_form;
     const PlaybackPM& m_playback;
     EventBus& m_bus;
     TamoModel& m_model;
     Scheduler& m_scheduler;
+    Submissions& m_submissions;
+    SubmissionRecord m_record;
     QList<FormItem*> m_rows;
     bool m_isCreated = false;
     bool m_isShown = false;
     bool m_hasLeftStage = false;
-    bool m_sentSuccessfully;
+    /// As last shown, so that a change of it is told once.
+    bool m_showsSent;
     PopupParent m_popupParent;
     SendDataOpener m_sendDialog;
 };

@@ -16,17 +16,14 @@ constexpr TextPair SUBJECT{u"Response submitted for the Wizlet: '%1'!",
 SubmissionPopup::Values valuesOf(const StepVO& step)
 {
     const FeedbackVO& record = step.feedback();
-    return {.suggestion = record.detailText,
-            .comment = record.comments,
-            .sentSuccessfully = record.sentSuccessfully,
-            .sentTime = record.sentTime};
+    return {.suggestion = record.detailText, .comment = record.comments};
 }
 
 } // namespace
 
 FeedbackPopup::FeedbackPopup(const SendContext& context, PopupParent* popupParent, StepVO& step)
     : SubmissionPopup(context, popupParent, QStringLiteral("qrc:/Tamo/Submissions/FeedbackPopupSkin.qml"),
-                      step.feedback(), valuesOf(step))
+                      SubmissionRecord::feedbackOn(step.id()), step.feedback(), valuesOf(step))
     , m_step(step)
 {
 }
@@ -71,18 +68,6 @@ Parcel FeedbackPopup::pack() const
             .subject = SUBJECT.in(language()).arg(guideName),
             .body = creator.createFeedbackReport(suggestion(), comment(), m_step.label(), guideName),
             .csv = creator.createFeedbackCSV(suggestion(), comment(), m_step.label(), guideName)};
-}
-
-SendDataPopup::LateSuccess FeedbackPopup::lateSuccess() const
-{
-    // The step lives as long as its guide, which another guide may replace before the send is over.
-    return [&model = model(), stepId = m_step.id()](const QDateTime& sentTime) {
-        if (auto* step = model.getElementById<StepVO>(stepId)) {
-            step->feedback().sentSuccessfully = true;
-            step->feedback().sentTime = sentTime;
-            model.saveRestore().saveStepInfo();
-        }
-    };
 }
 
 } // namespace tamo

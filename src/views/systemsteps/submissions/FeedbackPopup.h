@@ -32,11 +32,10 @@ public:
 
 private:
     Store storeOfEdits() const override { return Store::Device; }
-    FailureNote failureNoteOnSendDialogClose() const override { return FailureNote::Kept; }
+    bool forgetsFailureClosedByUser() const override { return false; }
     void writeOwnValues(const Values& values) override;
     void saveRecord() override;
     Parcel pack() const override;
-    SendDataPopup::LateSuccess lateSuccess() const override;
 
     StepVO& m_step;
 };

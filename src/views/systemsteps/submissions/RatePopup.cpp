@@ -14,17 +14,14 @@ constexpr TextPair SUBJECT{u"The Wizlet: '%1' was reviewed!", u"ביקורת נ�
 SubmissionPopup::Values valuesOf(const TamoModel& model)
 {
     const FeedbackVO& record = model.feedback();
-    return {.stars = model.rating(),
-            .comment = record.comments,
-            .sentSuccessfully = record.sentSuccessfully,
-            .sentTime = record.sentTime};
+    return {.stars = model.rating(), .comment = record.comments};
 }
 
 } // namespace
 
 RatePopup::RatePopup(const SendContext& context, PopupParent* popupParent)
     : SubmissionPopup(context, popupParent, QStringLiteral("qrc:/Tamo/Submissions/RatePopupSkin.qml"),
-                      context.model.feedback(), valuesOf(context.model))
+                      SubmissionRecord::rating(), context.model.feedback(), valuesOf(context.model))
 {
     m_rateSelector.setValue(values().stars);
     connect(this, &SubmissionPopup::valuesChanged, this, [this] { m_rateSelector.setValue(values().stars); });
@@ -64,15 +61,6 @@ Parcel RatePopup::pack() const
             .subject = SUBJECT.in(language()).arg(guideName),
             .body = creator.createRatingReport(model().rating(), comment(), guideName),
             .csv = creator.createRatingCSV(model().rating(), comment(), guideName)};
-}
-
-SendDataPopup::LateSuccess RatePopup::lateSuccess() const
-{
-    return [&model = model()](const QDateTime& sentTime) {
-        model.feedback().sentSuccessfully = true;
-        model.feedback().sentTime = sentTime;
-        model.saveRestore().saveTamoInfo();
-    };
 }
 
 } // namespace tamo

@@ -22,11 +22,10 @@ public:
 
 private:
     Store storeOfEdits() const override { return Store::ModelOnly; }
-    FailureNote failureNoteOnSendDialogClose() const override { return FailureNote::Renewed; }
+    bool forgetsFailureClosedByUser() const override { return true; }
     void writeOwnValues(const Values& values) override;
     void saveRecord() override;
     Parcel pack() const override;
-    SendDataPopup::LateSuccess lateSuccess() const override;
 
     RateSelector m_rateSelector;
 };

@@ -1,5 +1,6 @@
 #include "views/systemsteps/submissions/SubmissionPopup.h"
 
+#include "core/Assign.h"
 #include "model/FeedbackVO.h"
 #include "model/TamoModel.h"
 #include "platform/device/ClickGate.h"
@@ -12,17 +13,24 @@ constexpr TextPair SENT{u"Sent: ", u"נשלח: "};
 } // namespace
 
 SubmissionPopup::SubmissionPopup(const SendContext& context, PopupParent* popupParent, QUrl skin,
-                                 FeedbackVO& record, Values values)
+                                 SubmissionRecord record, FeedbackVO& feedback, Values values)
     : m_context(context)
     , m_popupParent(popupParent)
     , m_skin(std::move(skin))
     , m_record(record)
+    , m_feedback(feedback)
     , m_values(std::move(values))
+    , m_sent{submissions().isSent(record), submissions().sentTime(record)}
     , m_initialValues(m_values)
+    , m_initialSent(m_sent)
     , m_sendDialog(context)
 {
     connect(&m_sendDialog, &SendDataOpener::openChanged, this, &SubmissionPopup::visibleChanged);
     connect(&m_sendDialog, &SendDataOpener::closed, this, &SubmissionPopup::onSendDialogClosed);
+    connect(&submissions(), &Submissions::stateChanged, this, [this](const SubmissionRecord& changed) {
+        if (changed == m_record)
+            followRecord();
+    });
 }
 
 SubmissionPopup::~SubmissionPopup() = default;
@@ -44,32 +52,35 @@ QString SubmissionPopup::submitCaption() const
 
 QString SubmissionPopup::sentTimeText() const
 {
-    if (!m_values.sentSuccessfully || !m_values.sentTime.isValid())
+    if (!m_sent.isSent || !m_sent.time.isValid())
         return {};
-    return SENT.in(language()) + DialogTexts::sentTimeText(m_values.sentTime, language());
+    return SENT.in(language()) + DialogTexts::sentTimeText(m_sent.time, language());
 }
 
 void SubmissionPopup::completeCreation()
 {
-    if (m_record.inFailureState)
-        openSendDialog(SendDataOpener::Start::InFailedState);
+    const SendState state = submissions().state(m_record);
+    if (state == SendState::Sending || state == SendState::Failed)
+        openSendDialog();
 }
 
 void SubmissionPopup::finish()
 {
-    store(Store::Device);
-    const bool showsFailure = m_sendDialog.showsFailure();
+    storeStep(Store::Device);
     m_sendDialog.saveInfoAndClose();
-    // Closing has stored the values again, as a send dialog that is gone shows no failure.
-    m_record.inFailureState = showsFailure;
 }
 
 void SubmissionPopup::cancel()
 {
     m_sendDialog.close();
-    if (!m_values.sentSuccessfully)
+    submissions().forgetFailure(m_record);
+    // What is being sent, or has been, is what the record holds from now on.
+    if (isSendable()) {
         setValues(m_initialValues);
-    store(Store::Device);
+        if (m_initialSent.isSent)
+            submissions().undoReset(m_record, m_initialSent.time);
+    }
+    storeStep(Store::Device);
 }
 
 void SubmissionPopup::editComment(const QString& text)
@@ -84,15 +95,16 @@ void SubmissionPopup::reset()
     if (!m_context.clickGate.IsValidClick())
         return;
     setValues({});
-    store(Store::Device);
+    submissions().reset(m_record);
+    storeStep(Store::Device);
 }
 
 void SubmissionPopup::submit()
 {
-    if (!m_context.clickGate.IsValidClick() || m_values.sentSuccessfully)
+    if (!m_context.clickGate.IsValidClick() || !isSendable())
         return;
-    store(Store::Device);
-    openSendDialog(SendDataOpener::Start::AskingForName);
+    storeStep(Store::Device);
+    openSendDialog();
 }
 
 Language SubmissionPopup::language() const
@@ -104,16 +116,25 @@ void SubmissionPopup::edit(const Values& values, Store store)
 {
     setValues(values);
     if (store != Store::Nowhere)
-        this->store(store);
+        storeStep(store);
 }
 
-void SubmissionPopup::store(Store store, FailureNote note)
+bool SubmissionPopup::isSendable() const
 {
-    m_record.comments = m_values.comment;
-    m_record.sentSuccessfully = m_values.sentSuccessfully;
-    m_record.sentTime = m_values.sentTime;
-    if (note == FailureNote::Renewed)
-        m_record.inFailureState = m_sendDialog.showsFailure();
+    const SendState state = submissions().state(m_record);
+    return state == SendState::Unsent || state == SendState::Failed;
+}
+
+void SubmissionPopup::storeStep(Store store)
+{
+    if (!m_sendDialog.showsFailure())
+        submissions().forgetFailure(m_record);
+    this->store(store);
+}
+
+void SubmissionPopup::store(Store store)
+{
+    m_feedback.comments = m_values.comment;
     writeOwnValues(m_values);
     if (store == Store::Device)
         saveRecord();
@@ -121,32 +142,33 @@ void SubmissionPopup::store(Store store, FailureNote note)
 
 void SubmissionPopup::setValues(const Values& values)
 {
-    const bool wasSent = m_values.sentSuccessfully;
-    if (values == m_values)
+    if (assign(m_values, values))
+        emit valuesChanged();
+}
+
+void SubmissionPopup::openSendDialog()
+{
+    m_sendDialog.open(pack(), m_popupParent);
+}
+
+void SubmissionPopup::onSendDialogClosed(SendDataOpener::ClosedBy closedBy)
+{
+    if (closedBy == SendDataOpener::ClosedBy::Dialog && forgetsFailureClosedByUser())
+        submissions().forgetFailure(m_record);
+    store(Store::Device);
+}
+
+/// A send that ends while the dialog is open counts as one made here, wherever it began.
+void SubmissionPopup::followRecord()
+{
+    const SentState sent{submissions().isSent(m_record), submissions().sentTime(m_record)};
+    if (!assign(m_sent, sent))
         return;
-    m_values = values;
-    emit valuesChanged();
-    if (wasSent != m_values.sentSuccessfully)
-        emit sentSuccessfullyChanged();
-}
-
-void SubmissionPopup::openSendDialog(SendDataOpener::Start start)
-{
-    m_sendDialog.open(pack(), start, m_popupParent, lateSuccess());
-}
-
-void SubmissionPopup::onSendDialogClosed(const QDateTime& sentTime)
-{
-    if (sentTime.isValid()) {
-        Values values = m_values;
-        values.sentSuccessfully = true;
-        values.sentTime = sentTime;
-        setValues(values);
+    if (m_sent.isSent) {
         m_initialValues = m_values;
-        // A failure noted before has been answered: the next visit must not offer to send it again.
-        m_record.inFailureState = false;
+        m_initialSent = m_sent;
     }
-    store(Store::Device, failureNoteOnSendDialogClose());
+    emit sentSuccessfullyChanged();
 }
 
 } // namespace tamo

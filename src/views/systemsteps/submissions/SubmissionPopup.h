@@ -13,9 +13,10 @@ namespace tamo {
 class PopupParent;
 struct FeedbackVO;
 
-/// What the rating and the feedback dialogs share: they edit a record of the guide, send it through the
-/// send dialog and keep its sent state. Going back restores the record as it stood at the opening, or at its
-/// last send. A send that fails and is left so is offered again at the next visit.
+/// What the rating and the feedback dialogs share: they edit a record of the guide and send it through the
+/// send dialog. Its sent state is that of Submissions, whenever a send ends. Going back restores the record
+/// as it stood at the opening, or at its last send, unless it has been sent or is being sent. A visit to a
+/// record that is being sent, or whose failed send was left unseen, shows the send dialog at once.
 class SubmissionPopup : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +28,7 @@ class SubmissionPopup : public QObject {
     Q_PROPERTY(QString comment READ comment NOTIFY valuesChanged)
     Q_PROPERTY(QString commentHint READ commentHint CONSTANT)
     Q_PROPERTY(bool sentSuccessfully READ sentSuccessfully NOTIFY sentSuccessfullyChanged)
-    Q_PROPERTY(QString sentTime READ sentTimeText NOTIFY valuesChanged)
+    Q_PROPERTY(QString sentTime READ sentTimeText NOTIFY sentSuccessfullyChanged)
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
 
 public:
@@ -36,9 +37,6 @@ public:
         int stars = 0;
         QString suggestion;
         QString comment;
-        bool sentSuccessfully = false;
-        /// Invalid for none.
-        QDateTime sentTime;
 
         bool operator==(const Values&) const = default;
     };
@@ -53,19 +51,19 @@ public:
 
     const Values& values() const { return m_values; }
     QString comment() const { return m_values.comment; }
-    bool sentSuccessfully() const { return m_values.sentSuccessfully; }
+    bool sentSuccessfully() const { return m_sent.isSent; }
     /// Empty unless the record stands as sent at a known time.
     QString sentTimeText() const;
     /// The dialog hides while its send dialog is open.
     bool isVisible() const { return !m_sendDialog.isOpen(); }
 
-    /// The dialog is in place: a send left in failure is offered again.
+    /// The dialog is in place: a send under way, or left in failure, shows.
     void completeCreation();
     /// Stores the values. An open send dialog keeps the user's name and closes; a failure that it shows is
     /// remembered for the next visit.
     void finish();
-    /// Closes an open send dialog. Unless the record has been sent, puts back the values seen at the opening,
-    /// or at the last send. Stores them.
+    /// Closes an open send dialog and forgets a failure. Unless the record has been sent or is being sent,
+    /// puts back the values seen at the opening, or at the last send. Stores them.
     void cancel();
 
     Q_INVOKABLE void editComment(const QString& text);
@@ -81,8 +79,8 @@ protected:
     /// Where edited values go: a click on a star waits for the next store.
     enum class Store { Nowhere, ModelOnly, Device };
 
-    SubmissionPopup(const SendContext& context, PopupParent* popupParent, QUrl skin, FeedbackVO& record,
-                    Values values);
+    SubmissionPopup(const SendContext& context, PopupParent* popupParent, QUrl skin, SubmissionRecord record,
+                    FeedbackVO& feedback, Values values);
 
     Language language() const;
     TamoModel& model() const { return m_context.model; }
@@ -90,33 +88,44 @@ protected:
     EmailCreator mailCreator() const;
     void edit(const Values& values, Store store);
 
-    /// Whether a store notes a failure that the send dialog shows, or leaves the note as it is.
-    enum class FailureNote { Renewed, Kept };
-
     /// The rating keeps edits of the comment in the model alone.
     virtual Store storeOfEdits() const = 0;
-    /// The feedback keeps its note of a failed send when the send dialog closes, so that the next visit
-    /// offers the send again unless the user has been through an edit, a reset, go back or finished.
-    virtual FailureNote failureNoteOnSendDialogClose() const = 0;
+    /// The rating forgets a failure that the user closes the send dialog on. The feedback keeps it until
+    /// its next edit, reset, go back or finished, so that the next visit offers the send again till then.
+    virtual bool forgetsFailureClosedByUser() const = 0;
     /// Writes what the base does not hold in the record into the model, and the record to the device.
     virtual void writeOwnValues(const Values& values) = 0;
     virtual void saveRecord() = 0;
     virtual Parcel pack() const = 0;
-    /// Records a send that succeeds after the dialog has gone, when the record may be all that is left.
-    virtual SendDataPopup::LateSuccess lateSuccess() const = 0;
 
 private:
-    void store(Store store, FailureNote note = FailureNote::Renewed);
+    struct SentState {
+        bool isSent = false;
+        /// Invalid for none.
+        QDateTime time;
+
+        bool operator==(const SentState&) const = default;
+    };
+
+    Submissions& submissions() const { return m_context.submissions; }
+    bool isSendable() const;
+    /// Stores the values, and forgets a failure unless the send dialog shows it.
+    void storeStep(Store store);
+    void store(Store store);
     void setValues(const Values& values);
-    void openSendDialog(SendDataOpener::Start start);
-    void onSendDialogClosed(const QDateTime& sentTime);
+    void openSendDialog();
+    void onSendDialogClosed(SendDataOpener::ClosedBy closedBy);
+    void followRecord();
 
     const SendContext& m_context;
     PopupParent* m_popupParent;
     QUrl m_skin;
-    FeedbackVO& m_record;
+    SubmissionRecord m_record;
+    FeedbackVO& m_feedback;
     Values m_values;
+    SentState m_sent;
     Values m_initialValues;
+    SentState m_initialSent;
     SendDataOpener m_sendDialog;
 };
 
