@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tamo {
@@ -35,8 +36,27 @@ std::string ServerRig::received(const QString& name) const
     return m_server.inbox().read(name).join("").remove(QRegularExpression("(?<=>)\n *")).toStdString();
 }
 
+qsizetype ServerRig::count(const QString& name) const
+{
+    return m_server.inbox().read(name).size();
+}
+
+void ServerRig::letSubmissionsThrough()
+{
+    m_holdsSubmissions = false;
+    const auto held = std::exchange(m_heldSubmissions, {});
+    for (const auto& exchange : m_driver.http.exchanges()) {
+        if (exchange->isOpen() && std::ranges::find(held, exchange.get()) != held.end())
+            forward(*exchange);
+    }
+}
+
 void ServerRig::forward(FakeExchange& exchange)
 {
+    if (m_holdsSubmissions && exchange.request().body.contains("Submission")) {
+        m_heldSubmissions.push_back(&exchange);
+        return;
+    }
     if (isDown) {
         exchange.fail();
         return;

@@ -18,6 +18,14 @@ public:
     void exchange();
     /// All that was filed under the name, such as "mail" or an operation, without the indentation.
     std::string received(const QString& name) const;
+    /// How many requests were filed under the name.
+    qsizetype count(const QString& name) const;
+
+    /// From now on the submissions that the player makes wait in the network, as they would on the way to a
+    /// slow service, until they are let through.
+    void holdSubmissions() { m_holdsSubmissions = true; }
+    /// Lets the waiting submissions reach the server, and those to come go at once. Call exchange() next.
+    void letSubmissionsThrough();
 
     LocalServer& server() { return m_server; }
     /// While it is down, no connection to it can be made.
@@ -32,6 +40,8 @@ private:
     NetworkHttpClient m_network;
     int m_openRequests = 0;
     Subscriptions m_requests;
+    bool m_holdsSubmissions = false;
+    std::vector<const FakeExchange*> m_heldSubmissions;
 };
 
 } // namespace tamo
