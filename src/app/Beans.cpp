@@ -38,6 +38,7 @@ Beans::Beans(const Platform& platform, EmbeddedImages& images)
                      [this] { this->images.setHebrewMode(model.hebrewMode()); });
     QObject::connect(&playback, &PlaybackPM::alertRequested, &popups, &PopupsController::showAlert);
     QObject::connect(&popups, &PopupsController::opening, &playback, &PlaybackPM::pause);
+    QObject::connect(&playback, &PlaybackPM::progressReset, &submissions, &Submissions::progressWasReset);
 }
 
 } // namespace tamo

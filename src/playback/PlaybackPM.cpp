@@ -151,6 +151,14 @@ void PlaybackPM::resetAllFormsProgress()
     ProgressResets::resetAllFormsProgress(m_model);
 }
 
+void PlaybackPM::resetAllProgress()
+{
+    resetStepStatus();
+    resetAllFormsProgress();
+    m_model.resetTamoAndGlobalInfo();
+    emit progressReset();
+}
+
 void PlaybackPM::play()
 {
     if (m_isPreloading) {

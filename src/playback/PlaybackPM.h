@@ -75,6 +75,8 @@ public:
 
     void resetStepStatus();
     void resetAllFormsProgress();
+    /// Starts the user over: the statuses and suggestions of the steps, the forms, the name and the rating.
+    void resetAllProgress();
 
     // Within a step
 
@@ -126,6 +128,8 @@ signals:
     void wordsChanged();
     void currentWordIndexChanged();
     void alertRequested(const QString& title, const QString& message);
+    /// After resetAllProgress(): whatever was sent has been forgotten.
+    void progressReset();
 
 private:
     void beginChange(const StepVO* step, Arrival arrival);

@@ -93,9 +93,14 @@ void Submissions::reset(const SubmissionRecord& record)
     if (!sendable)
         return;
     sendable->resetSendInfo();
-    if (sendable->sendId())
-        m_model.resetSendInfoForAllFormsInSameSendIdGroup(*sendable->sendId());
-    emit stateChanged(record);
+    if (!sendable->sendId()) {
+        emit stateChanged(record);
+        return;
+    }
+    // The group goes with it, and its other members may be on show too.
+    m_model.resetSendInfoForAllFormsInSameSendIdGroup(*sendable->sendId());
+    for (const SendableForm* member : m_model.getFormsBySendID(*sendable->sendId()))
+        emit stateChanged(SubmissionRecord::form(member->formId()));
 }
 
 void Submissions::undoReset(const SubmissionRecord& record, const QDateTime& sentTime)
@@ -106,6 +111,11 @@ void Submissions::undoReset(const SubmissionRecord& record, const QDateTime& sen
     feedback->sentSuccessfully = true;
     feedback->sentTime = sentTime;
     emit stateChanged(record);
+}
+
+void Submissions::progressWasReset()
+{
+    emit allStatesChanged();
 }
 
 std::vector<SubmissionRecord> Submissions::recordsSentWith(const Parcel& parcel) const

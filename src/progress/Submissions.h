@@ -63,10 +63,15 @@ public:
     void reset(const SubmissionRecord& record);
     /// Takes back a reset of the visit that is going back: the record stands as sent at that time again.
     void undoReset(const SubmissionRecord& record, const QDateTime& sentTime);
+    /// The user has started over: the guide has forgotten what was sent and what failed, so every view looks
+    /// again. A send under way still counts once it succeeds.
+    void progressWasReset();
 
 signals:
     /// The state or the sent time of the record has changed.
     void stateChanged(const tamo::SubmissionRecord& record);
+    /// That of any record may have changed.
+    void allStatesChanged();
 
 private:
     /// The records whose send is this one: a form that sends for its group sends every member of it.

@@ -1,6 +1,9 @@
 #include "playback/objects/PreviewMediaObject.h"
+#include "support/app/LateService.h"
 #include "support/app/PlayerDriver.h"
 #include "views/breadcrumbs/Trail.h"
+#include "views/panels/FormContainer.h"
+#include "views/systemsteps/submissions/SubmissionPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -78,7 +81,8 @@ public:
 private:
     void writeStep(int id, int last, Elements& steps)
     {
-        Elements actions{spoken(id, m_dice.between(300, 5000))};
+        const int duration = m_dice.between(300, 5000);
+        Elements actions{spoken(id, duration)};
         if (m_dice.chance(0.3)) {
             const int zone = newId();
             actions.push_back(choose(newId(), zone).at(m_dice.between(0, 2000), 0));
@@ -94,10 +98,18 @@ private:
             actions.push_back(skip(newId(), m_dice.between(1, last), "Skip"));
         if (m_dice.chance(0.2))
             actions.push_back(links(newId(), {"https://example.org/manual"}));
-        if (m_dice.chance(0.2))
-            actions.push_back(
-                form(newId(), "Your notes;sendid#notes", {field(newId(), "What did you see?;3")}));
+        if (m_dice.chance(0.3))
+            actions.push_back(writeForm().at(0, duration));
         steps.push_back(step(id).previous(id - 1).next(id + 1).note("Next").with(std::move(actions)));
+    }
+
+    /// Sent alone, for its send group, or only with that group.
+    Element writeForm()
+    {
+        static const QString NOTES[] = {"Your notes", "Your notes;sendid#notes;submit",
+                                        "Your notes;sendid#notes"};
+        return form(newId(), NOTES[m_dice.between(0, 2)],
+                    {field(newId(), "What did you see?;3"), field(newId(), "Seen it all", "checkbox")});
     }
 
     Element spoken(int stepId, int duration)
@@ -150,6 +162,7 @@ protected:
     {
         device.touch = m_dice.chance(0.5);
         start(GuideAuthor(m_dice).write());
+        m_service.attach();
         m_size = player().window().size();
         for (int done = 0; done < actions && !HasFailure();) {
             for (int burst = m_dice.between(1, MAX_BURST); burst > 0 && done < actions; --burst, ++done)
@@ -162,8 +175,10 @@ protected:
     void act()
     {
         const int choice = m_dice.between(0, 99);
-        if (choice < 55)
+        if (choice < 45)
             clickSomething();
+        else if (choice < 55)
+            sendSomething();
         else if (choice < 65)
             clickAnywhere();
         else if (choice < 75)
@@ -176,6 +191,7 @@ protected:
             wait(m_dice.between(0, 3000));
         // Mostly within the time of a transition, so that the next action comes in its middle.
         wait(m_dice.chance(0.7) ? m_dice.between(0, 300) : m_dice.between(300, 2000));
+        m_service.checkSentStatesKept();
     }
 
     void clickSomething()
@@ -187,6 +203,32 @@ protected:
         QQuickItem* target = m_dice.pick(targets);
         log("click " + describe(*target));
         screen().click(target->mapToScene(target->boundingRect().center()));
+    }
+
+    /// Goes for what leads to a send: the screens of the rating and the feedback, Submit and Send.
+    void sendSomething()
+    {
+        static const QStringList WAYS{"submitButton",
+                                      "Send",
+                                      "שלח",
+                                      "Try again",
+                                      "נסה שוב",
+                                      "I'd like to…",
+                                      "אני רוצה…",
+                                      "submit a response.",
+                                      "לשלוח הצעה לתגובה.",
+                                      "Rate this Wizlet.",
+                                      "דרג את המדריך הזה."};
+        QStringList ways = WAYS;
+        ways.removeIf([this](const QString& name) {
+            const QQuickItem* item = screen().find(name);
+            return !item || !item->isVisible() || !item->isEnabled();
+        });
+        if (ways.isEmpty())
+            return clickSomething();
+        const QString& way = m_dice.pick(ways);
+        log("send by " + way);
+        screen().click(way);
     }
 
     void clickAnywhere()
@@ -245,6 +287,7 @@ protected:
 
     void checkTheWayOn()
     {
+        checkSendsOnce();
         if (isBlocked()) {
             dismissDialog();
             calmDown();
@@ -278,6 +321,52 @@ protected:
                           << " ms in play state " << static_cast<int>(beans().playback.playState())
                           << "; on screen: " << screen().texts().join(" | ").toStdString();
         }
+    }
+
+    /// No record reaches the service twice without a reset, and none that is sent or being sent is offered to
+    /// be sent again.
+    void checkSendsOnce()
+    {
+        for (const QString& fault : m_service.takeFaults())
+            ADD_FAILURE() << fault.toStdString();
+        const Submissions& submissions = beans().submissions;
+        const auto isOffered = [&](const SubmissionRecord& record) {
+            const SendState state = submissions.state(record);
+            return state == SendState::Sent || state == SendState::Sending;
+        };
+        for (const QQuickItem* item : screen().items()) {
+            if (item->objectName() != "submitButton" || !item->isVisible() || !item->isEnabled())
+                continue;
+            if (const auto record = recordBehind(*item); record && isOffered(*record)) {
+                screen().saveScreenshot("random-user-sent-again");
+                ADD_FAILURE() << "Submit is offered for a record that is " << describe(submissions, *record);
+            }
+        }
+        for (const auto& placed : *beans().popups.popups()) {
+            const auto* dialog = qobject_cast<const SendDataPopup*>(placed->popup());
+            if (dialog && dialog->currentState() == SendDataPopup::State::Normal
+                && isOffered(dialog->record()))
+                ADD_FAILURE() << "Send is offered for a record that is "
+                              << describe(submissions, dialog->record());
+        }
+    }
+
+    static std::optional<SubmissionRecord> recordBehind(const QQuickItem& button)
+    {
+        for (const QQuickItem* at = &button; at; at = at->parentItem()) {
+            if (const auto* panel = qvariant_cast<FormContainer*>(at->property("host")))
+                return panel->record();
+            if (const auto* dialog = qvariant_cast<SubmissionPopup*>(at->property("host")))
+                return dialog->record();
+        }
+        return std::nullopt;
+    }
+
+    static std::string describe(const Submissions& submissions, const SubmissionRecord& record)
+    {
+        return (submissions.state(record) == SendState::Sent ? "sent" : "being sent")
+               + std::string(", of kind ") + std::to_string(static_cast<int>(record.kind)) + " and id "
+               + std::to_string(record.id);
     }
 
     /// The speech bubble speaks one of the step's instructions, or a picture or video of the step is on
@@ -378,6 +467,7 @@ protected:
     }
 
     const unsigned m_seed = GetParam();
+    LateService m_service{*this, m_seed};
     const int m_actionCount = actionsToRun();
     Dice m_dice{m_seed};
     QSize m_size{1024, 768};

@@ -56,6 +56,7 @@ SendDataPopup::SendDataPopup(const SendContext& context, Parcel parcel)
         if (record == m_record)
             followRecord();
     });
+    connect(&context.submissions, &Submissions::allStatesChanged, this, &SendDataPopup::followRecord);
 }
 
 QString SendDataPopup::status() const

@@ -45,6 +45,7 @@ public:
 
     SendDataPopup(const SendContext& context, Parcel parcel);
 
+    const SubmissionRecord& record() const { return m_record; }
     State currentState() const { return m_state; }
     bool isAnonymous() const { return m_isAnonymous; }
 

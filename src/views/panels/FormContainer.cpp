@@ -39,6 +39,7 @@ FormContainer::FormContainer(OperatorFormVO& form, const PlaybackPM& playback, E
         if (record == m_record)
             followRecord();
     });
+    connect(&m_submissions, &Submissions::allStatesChanged, this, &FormContainer::followRecord);
 }
 
 QString FormContainer::title() const

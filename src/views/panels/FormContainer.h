@@ -40,6 +40,7 @@ public:
     /// The media pane, over which the send dialog opens.
     PopupParent* popupParent() { return &m_popupParent; }
 
+    const SubmissionRecord& record() const { return m_record; }
     bool isVisible() const { return m_isShown && !m_sendDialog.isOpen(); }
     bool sentSuccessfully() const;
     /// Empty while the form is not sent.

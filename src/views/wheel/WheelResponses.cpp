@@ -136,9 +136,7 @@ void WheelResponses::restart()
     PlaybackPM& playback = m_context.playback;
     if (playback.playState() == PlaybackStates::PLAY)
         playback.pause();
-    playback.resetStepStatus();
-    playback.resetAllFormsProgress();
-    playback.tamoModel().resetTamoAndGlobalInfo();
+    playback.resetAllProgress();
     const StepVO* left = playback.lastStep();
     const int leftId = left ? left->id() : StepVO::NONE;
     m_restartReset = m_context.scheduler.after(RESTART_STATUS_RESET_DELAY, [this, leftId] {

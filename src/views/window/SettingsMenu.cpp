@@ -71,9 +71,7 @@ void SettingsMenu::askToReset()
 void SettingsMenu::reset()
 {
     TamoModel& model = m_playback.tamoModel();
-    m_playback.resetStepStatus();
-    m_playback.resetAllFormsProgress();
-    model.resetTamoAndGlobalInfo();
+    m_playback.resetAllProgress();
     m_playback.setLastStep(nullptr);
     m_playback.setDataByStep(model.getElementById<StepVO>(model.getFirstStepId()));
 }

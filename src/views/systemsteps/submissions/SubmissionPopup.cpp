@@ -31,6 +31,7 @@ SubmissionPopup::SubmissionPopup(const SendContext& context, PopupParent* popupP
         if (changed == m_record)
             followRecord();
     });
+    connect(&submissions(), &Submissions::allStatesChanged, this, &SubmissionPopup::followRecord);
 }
 
 SubmissionPopup::~SubmissionPopup() = default;

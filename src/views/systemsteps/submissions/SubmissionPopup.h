@@ -49,6 +49,7 @@ public:
     QString resetCaption() const;
     QString submitCaption() const;
 
+    const SubmissionRecord& record() const { return m_record; }
     const Values& values() const { return m_values; }
     QString comment() const { return m_values.comment; }
     bool sentSuccessfully() const { return m_sent.isSent; }
