@@ -177,10 +177,12 @@ void LoadBalancer::startNextLoaderInQueue()
 
 void LoadBalancer::onStageVideoBufferingStarted()
 {
-    // Every loader that has not finished is still in this queue.
-    for (Loader* loader : m_backgroundQueue) {
-        if (loader->isRunning())
-            loader->pauseAllExceptItemsInLoader(m_currentStepLoader);
+    // The priority queue may hold a next step's loader that the background queue does not.
+    for (const Queue* queue : {&m_priorityQueue, &m_backgroundQueue}) {
+        for (Loader* loader : *queue) {
+            if (loader->isRunning())
+                loader->pauseAllExceptItemsInLoader(m_currentStepLoader);
+        }
     }
 }
 

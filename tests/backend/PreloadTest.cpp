@@ -132,5 +132,20 @@ TEST_F(Preload, ABufferingVideoPausesAllButTheRequestedStep)
     EXPECT_THAT(http.openFiles(), ElementsAre("1.mp3"));
 }
 
+TEST_F(Preload, ABufferingVideoPausesTheNextStepsThatOnlyThePriorityQueueHolds)
+{
+    // A next step written otherwise than "step" has a loader, but none in the background queue.
+    const Element next = Element("Step", 2).with({instruction(102, 0, 1000).voice("2.mp3")});
+    openGuide({voiced(1).next(2), next, voiced(3).next(2)});
+    backend.preloadStepMedia(1);
+    deliverVoice(1);
+    emit videoCache.onStageVideoBufferingComplete();
+    backend.preloadStepMedia(3);
+    EXPECT_THAT(http.openFiles(), ElementsAre("2.mp3", "3.mp3"));
+
+    emit videoCache.onStageVideoBufferingStarted();
+    EXPECT_THAT(http.openFiles(), ElementsAre("3.mp3"));
+}
+
 } // namespace
 } // namespace tamo
