@@ -51,11 +51,13 @@ private:
 namespace {
 
 /// Empty for an element that names no file.
-QString filePathOf(ProjectElement element)
+QString mediaPathOf(ProjectElement element, const QString& projectDirectory)
 {
     for (const char* attribute : {"filePath", "voiceFilePath", "icon"}) {
-        if (element.has(attribute))
-            return element.text(attribute);
+        if (element.has(attribute)) {
+            const QString file = element.text(attribute);
+            return file.isEmpty() ? QString() : projectDirectory + file;
+        }
     }
     return {};
 }
@@ -93,6 +95,9 @@ LoadBalancer::LoadBalancer(DownloadManager& downloads, VideoCache& videoCache)
 
 void LoadBalancer::createBackgroundQueue(const ProjectXml& xml, const QString& projectDirectory)
 {
+    // Also those of the steps that get no loader: the reader takes elements such as "Step" for steps too.
+    registerVideos(xml.root(), projectDirectory);
+
     const ElementsById elements(xml.root());
     std::vector<ProjectElement> steps;
     collectSteps(xml.root(), steps);
@@ -129,14 +134,20 @@ Loader& LoadBalancer::makeLoader(int stepId, const ElementsById& elements, const
 void LoadBalancer::addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory)
 {
     for (const ProjectElement element : parent.children()) {
-        if (const QString file = filePathOf(element); !file.isEmpty()) {
-            const QString path = projectDirectory + file;
-            const LoadingItem::Kind kind = LoadingItem::guessKind(path);
-            if (kind == LoadingItem::Kind::Video)
-                m_videoCache.getStreamingItem(element.id(), m_downloads.fetcher().urlOf(path));
-            loader.add({.id = QString::number(element.id()), .path = path, .kind = kind});
-        }
+        if (const QString path = mediaPathOf(element, projectDirectory); !path.isEmpty())
+            loader.add(
+                {.id = QString::number(element.id()), .path = path, .kind = LoadingItem::guessKind(path)});
         addItems(loader, element, projectDirectory);
+    }
+}
+
+void LoadBalancer::registerVideos(ProjectElement parent, const QString& projectDirectory)
+{
+    for (const ProjectElement element : parent.children()) {
+        const QString path = mediaPathOf(element, projectDirectory);
+        if (!path.isEmpty() && LoadingItem::guessKind(path) == LoadingItem::Kind::Video)
+            m_videoCache.getStreamingItem(element.id(), m_downloads.fetcher().urlOf(path));
+        registerVideos(element, projectDirectory);
     }
 }
 

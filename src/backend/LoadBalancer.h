@@ -46,6 +46,8 @@ private:
     /// Fills the loader from the last element whose id is written as the step's.
     Loader& makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory);
     void addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory);
+    /// Gives every video inside the element its item in the video cache.
+    void registerVideos(ProjectElement parent, const QString& projectDirectory);
     void startNextLoaderInQueue();
     void onStageVideoBufferingStarted();
     void onItemFailed(Loader& loader, const LoadingItem& item, const Error& error);

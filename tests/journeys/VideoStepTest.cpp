@@ -185,5 +185,25 @@ TEST(VideoStepTest, LeavesTheStageWithItsSkinWhenTheStepChanges)
     EXPECT_FALSE(screen.shows("videoPlayer"));
 }
 
+// The reader takes it for a step, the loaders did not.
+TEST(VideoStepTest, AStepWrittenOtherwisePlaysItsPictureVoiceAndVideo)
+{
+    for (const Element& written : {Element("Step", 1)}) {
+        SCOPED_TRACE(written.name().toStdString() + " " + written.attribute("id").toStdString());
+        PlayerDriver driver;
+        ScreenDriver& screen = driver.start(project({written.title("Step 1").with({
+            instruction(2, 0, 2000).voice("2.mp3").with({image(6, 0, 2000)}),
+            instruction(3, 2000, 2000).with({video(7, 2000, 2000)}),
+        })}));
+        screen.wait(1s);
+        EXPECT_EQ(colourAt(screen, "pictureBox", {0.5, 0.5}), QColor(0xF5EFE3));
+        EXPECT_THAT(driver.soundOutput.take(), testing::Contains("play 2.mp3 from 0"));
+
+        screen.wait(2s);
+        const ScriptedVideoPlayer* video = driver.videos.player("7.mp4");
+        EXPECT_TRUE(video && video->isRunning());
+    }
+}
+
 } // namespace
 } // namespace tamo
