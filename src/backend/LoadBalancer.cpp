@@ -104,8 +104,10 @@ void LoadBalancer::createBackgroundQueue(const ProjectXml& xml, const QString& p
 
     for (const ProjectElement step : steps) {
         const int id = step.id();
-        if (!m_steps.contains(id))
-            m_backgroundQueue.push_back(&makeLoader(id, elements, projectDirectory));
+        if (m_steps.contains(id))
+            continue;
+        if (Loader* loader = makeLoader(id, elements, projectDirectory))
+            m_backgroundQueue.push_back(loader);
     }
 
     // A next step may name an element of another kind, whose loader then holds the files inside it.
@@ -122,13 +124,17 @@ void LoadBalancer::createBackgroundQueue(const ProjectXml& xml, const QString& p
     }
 }
 
-Loader& LoadBalancer::makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory)
+Loader* LoadBalancer::makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory)
 {
+    // A step whose id is written otherwise, such as "02", is not found by it. An empty loader would keep
+    // the stage from its files, which it fetches by their paths where the step has no loader.
+    const std::optional<ProjectElement> element = elements.find(std::to_string(stepId));
+    if (!element)
+        return nullptr;
     Loader& loader = m_downloads.loader(QString::number(stepId));
-    if (const std::optional<ProjectElement> element = elements.find(std::to_string(stepId)))
-        addItems(loader, *element, projectDirectory);
+    addItems(loader, *element, projectDirectory);
     m_steps[stepId] = {&loader, std::nullopt};
-    return loader;
+    return &loader;
 }
 
 void LoadBalancer::addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory)

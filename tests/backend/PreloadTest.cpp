@@ -62,6 +62,7 @@ TEST_F(Preload, FindsAStepByItsIdAsWrittenInTheLastElementThatHasIt)
     backend.preloadStepMedia(7);
     EXPECT_THAT(takeNotices(), ElementsAre("complete", "ready 7"));
     EXPECT_THAT(http.openFiles(), IsEmpty());
+    EXPECT_EQ(downloads.findLoader("7"), nullptr); // so that the stage fetches the step's files itself
 
     backend.preloadStepMedia(3);
     EXPECT_THAT(http.openFiles(), ElementsAre("5.png"));

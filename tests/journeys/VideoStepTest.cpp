@@ -185,10 +185,10 @@ TEST(VideoStepTest, LeavesTheStageWithItsSkinWhenTheStepChanges)
     EXPECT_FALSE(screen.shows("videoPlayer"));
 }
 
-// The reader takes it for a step, the loaders did not.
-TEST(VideoStepTest, AStepWrittenOtherwisePlaysItsPictureVoiceAndVideo)
+// The reader takes both for a step, the loaders took neither.
+TEST(VideoStepTest, AStepWrittenOtherwiseOrWithALeadingZeroPlaysItsPictureVoiceAndVideo)
 {
-    for (const Element& written : {Element("Step", 1)}) {
+    for (const Element& written : {Element("Step", 1), Element("step").set("id", "01")}) {
         SCOPED_TRACE(written.name().toStdString() + " " + written.attribute("id").toStdString());
         PlayerDriver driver;
         ScreenDriver& screen = driver.start(project({written.title("Step 1").with({
