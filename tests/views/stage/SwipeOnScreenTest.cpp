@@ -95,5 +95,29 @@ TEST_F(SwipeOnScreenTest, TheLatestFingerToComeDownSwipes)
     EXPECT_EQ(views().stage.galleryBar()->selectedIndex(), 0);
 }
 
+TEST_F(SwipeOnScreenTest, AFingerLiftedOffTheStageLeavesThePressArmedAndOneComingDownOffItDisarms)
+{
+    ScreenDriver& screen = startAtTheEndOfTheVideos();
+    ASSERT_EQ(instructionId(), 22);
+    const QPointF middle = screen.bounds("mediagroup").center();
+    const QPointF overTheCrumbs(middle.x(), 10);
+    ASSERT_LT(overTheCrumbs.y(), screen.bounds("mediagroup").top());
+
+    // The first finger swipes back, measured against the second's press.
+    screen.press(middle + QPointF(150, 0));
+    screen.dragSecondFinger(middle - QPointF(150, 0), overTheCrumbs);
+    screen.release();
+    screen.wait(1s);
+    ASSERT_EQ(instructionId(), 20);
+
+    // The first finger would swipe on, but the second one came down off the stage.
+    screen.press(middle + QPointF(150, 0));
+    screen.dragSecondFinger(overTheCrumbs, overTheCrumbs + QPointF(20, 0));
+    screen.moveTo(middle - QPointF(150, 0));
+    screen.release();
+    screen.wait(1s);
+    EXPECT_EQ(instructionId(), 20);
+}
+
 } // namespace
 } // namespace tamo
