@@ -104,14 +104,23 @@ void VideoControls::togglePlaying()
     m_player.play();
 }
 
+void VideoControls::pressScrubBar(double fraction, bool isOnThumb)
+{
+    setScrubbing(true);
+    // Elsewhere the pointer's coming and going keeps the controls, so only a finger holds the thumb.
+    setDraggingThumb(isOnThumb && m_context.device.hasTouch());
+    dragThumbTo(fraction);
+}
+
 void VideoControls::dragThumbTo(double fraction)
 {
-    setDraggingThumb(true);
-    m_player.seek(std::chrono::round<Milliseconds>(m_player.duration() * qBound(0.0, fraction, 1.0)));
+    if (m_isScrubbing)
+        m_player.seek(std::chrono::round<Milliseconds>(m_player.duration() * qBound(0.0, fraction, 1.0)));
 }
 
 void VideoControls::releaseThumb()
 {
+    setScrubbing(false);
     setDraggingThumb(false);
 }
 
@@ -130,6 +139,12 @@ void VideoControls::setVisible(bool isVisible)
 {
     if (assign(m_isVisible, isVisible))
         emit visibleChanged();
+}
+
+void VideoControls::setScrubbing(bool isScrubbing)
+{
+    if (assign(m_isScrubbing, isScrubbing))
+        emit scrubbingChanged();
 }
 
 void VideoControls::setDraggingThumb(bool isDragging)

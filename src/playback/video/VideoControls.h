@@ -21,6 +21,7 @@ class VideoControls final : public QObject {
     Q_PROPERTY(double loadedFraction READ loadedFraction NOTIFY loadedFractionChanged)
     Q_PROPERTY(QString currentTimeText READ currentTimeText NOTIFY positionChanged)
     Q_PROPERTY(QString durationText READ durationText NOTIFY positionChanged)
+    Q_PROPERTY(bool scrubbing READ isScrubbing NOTIFY scrubbingChanged)
     Q_PROPERTY(bool draggingThumb READ draggingThumb NOTIFY draggingThumbChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(bool fullScreen READ isFullScreen NOTIFY fullScreenChanged)
@@ -34,9 +35,12 @@ public:
     bool isPlaying() const;
     double playedFraction() const;
     double loadedFraction() const;
-    /// Such as "1:07". While the thumb is dragged it is the text of the data tip as well.
+    /// Such as "1:07". While the scrub bar is held it is the text of the data tip as well.
     QString currentTimeText() const;
     QString durationText() const;
+    /// A press on the scrub bar is held, wherever on the bar it fell: the thumb looks held meanwhile.
+    bool isScrubbing() const { return m_isScrubbing; }
+    /// A finger holds the thumb itself, which keeps the controls when the big play button comes.
     bool draggingThumb() const { return m_draggingThumb; }
     double volume() const;
     bool isFullScreen() const { return m_isFullScreen; }
@@ -52,7 +56,8 @@ public:
     Q_INVOKABLE void setHovered(bool isHovered);
 
     Q_INVOKABLE void togglePlaying();
-    /// For a press on the scrub bar and each move after it; 0 and 1 are the ends of the track.
+    /// 0 and 1 are the ends of the track.
+    Q_INVOKABLE void pressScrubBar(double fraction, bool isOnThumb);
     Q_INVOKABLE void dragThumbTo(double fraction);
     Q_INVOKABLE void releaseThumb();
     /// From 0 to 1.
@@ -66,17 +71,20 @@ signals:
     void playingChanged();
     void positionChanged();
     void loadedFractionChanged();
+    void scrubbingChanged();
     void draggingThumbChanged();
     void volumeChanged();
     void fullScreenChanged();
 
 private:
     void setVisible(bool isVisible);
+    void setScrubbing(bool isScrubbing);
     void setDraggingThumb(bool isDragging);
 
     VideoPlayer& m_player;
     const VideoContext& m_context;
     bool m_isVisible = false;
+    bool m_isScrubbing = false;
     bool m_draggingThumb = false;
     bool m_isFullScreen = false;
     bool m_isHovered = false;

@@ -110,8 +110,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 18
-                upSkin: skin.host.draggingThumb ? "qrc:/pictures/videoThumb_down.svg" : "qrc:/pictures/videoThumb_up.svg"
-                overSkin: skin.host.draggingThumb ? "qrc:/pictures/videoThumb_down.svg" : "qrc:/pictures/videoThumb_over.svg"
+                upSkin: skin.host.scrubbing ? "qrc:/pictures/videoThumb_down.svg" : "qrc:/pictures/videoThumb_up.svg"
+                overSkin: skin.host.scrubbing ? "qrc:/pictures/videoThumb_down.svg" : "qrc:/pictures/videoThumb_over.svg"
                 downSkin: "qrc:/pictures/videoThumb_down.svg"
                 disabledSkin: "qrc:/pictures/videoThumb_disabled.svg"
             }
@@ -119,7 +119,7 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 preventStealing: true
-                onPressed: (mouse) => skin.host.dragThumbTo(mouse.x / width)
+                onPressed: (mouse) => skin.host.pressScrubBar(mouse.x / width, thumb.contains(Qt.point(mouse.x - thumb.x, mouse.y - thumb.y)))
                 onPositionChanged: (mouse) => skin.host.dragThumbTo(mouse.x / width)
                 onReleased: skin.host.releaseThumb()
                 onCanceled: skin.host.releaseThumb()
@@ -132,7 +132,7 @@ Rectangle {
                 y: -34
                 width: Math.max(40, tipLabel.implicitWidth + 16)
                 height: 24
-                visible: skin.host.draggingThumb
+                visible: skin.host.scrubbing
 
                 Picture {
                     objectName: "dataTipShadow"

@@ -1,5 +1,7 @@
 #include "VideoStepFixture.h"
 
+#include <tuple>
+
 namespace tamo {
 
 namespace {
@@ -56,7 +58,8 @@ TEST_F(VideoControlsTest, AreToggledByTapsThatPassTheClickGate)
     EXPECT_TRUE(isVisibleAfterTap(1s));
 
     // A held thumb keeps them from the big play button, but not from their timer.
-    controls.dragThumbTo(0.5);
+    scheduler.advance(1s);
+    controls.pressScrubBar(0.5, true);
     display().hideControls();
     EXPECT_TRUE(controls.isVisible());
     scheduler.advance(3s);
@@ -71,7 +74,7 @@ TEST_F(VideoControlsTest, WorkThePlayerAndLeaveTheClockAlone)
     VideoControls& controls = *display().controls();
     EXPECT_EQ(controls.durationText(), "1:02:10");
 
-    controls.dragThumbTo(0.1);
+    controls.pressScrubBar(0.1, false);
     controls.releaseThumb();
     EXPECT_DOUBLE_EQ(controls.playedFraction(), 0.1);
     controls.togglePlaying();
@@ -80,11 +83,27 @@ TEST_F(VideoControlsTest, WorkThePlayerAndLeaveTheClockAlone)
     scheduler.advance(2s);
     EXPECT_EQ(controls.currentTimeText(), "6:15");
 
-    controls.dragThumbTo(1.2);
+    controls.pressScrubBar(1.2, false);
     controls.togglePlaying();
     EXPECT_TRUE(controls.isPlaying());
     EXPECT_EQ(controls.currentTimeText(), "0:00");
     EXPECT_EQ(playback.playState(), PlaybackStates::END);
+}
+
+TEST_F(VideoControlsTest, OnlyAFingerOnTheThumbHoldsIt)
+{
+    begin({video(7, 0, 60'000)}, 60'000, Arrival::AtEnd);
+    VideoControls& controls = *display().controls();
+    for (const auto& [touch, isOnThumb, holds] :
+         {std::tuple{true, true, true}, {true, false, false}, {false, true, false}}) {
+        device.touch = touch;
+        scheduler.advance(1s);
+        controls.pressScrubBar(0.5, isOnThumb);
+        EXPECT_EQ(controls.draggingThumb(), holds) << "touch " << touch << ", on the thumb " << isOnThumb;
+        EXPECT_TRUE(controls.isScrubbing());
+        controls.releaseThumb();
+        EXPECT_FALSE(controls.draggingThumb() || controls.isScrubbing());
+    }
 }
 
 } // namespace
