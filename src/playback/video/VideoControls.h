@@ -50,19 +50,23 @@ public:
 
     /// A press on the video beside the controls.
     Q_INVOKABLE void pressPicture();
-    /// A press anywhere on the controls, which also goes to the control under it.
+    /// A press anywhere on the controls, told before the control under it acts on it. On a touch device that
+    /// control acts only if the press passes the click gate, which every press renews.
     Q_INVOKABLE void pressControls();
     /// The pointer has entered or left the video, its controls included.
     Q_INVOKABLE void setHovered(bool isHovered);
 
+    /// These act on the press that the controls were told of last.
     Q_INVOKABLE void togglePlaying();
+    Q_INVOKABLE void toggleFullScreen();
+
     /// 0 and 1 are the ends of the track.
     Q_INVOKABLE void pressScrubBar(double fraction, bool isOnThumb);
     Q_INVOKABLE void dragThumbTo(double fraction);
     Q_INVOKABLE void releaseThumb();
     /// From 0 to 1.
-    Q_INVOKABLE void setVolume(double volume);
-    Q_INVOKABLE void setFullScreen(bool isFullScreen);
+    Q_INVOKABLE void pressVolumeBar(double volume);
+    Q_INVOKABLE void dragVolumeTo(double volume);
 
 signals:
     /// The user is about to start the video.
@@ -84,6 +88,7 @@ private:
     VideoPlayer& m_player;
     const VideoContext& m_context;
     bool m_isVisible = false;
+    bool m_doesPressCount = true;
     bool m_isScrubbing = false;
     bool m_draggingThumb = false;
     bool m_isFullScreen = false;

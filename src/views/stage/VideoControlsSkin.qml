@@ -19,7 +19,8 @@ Rectangle {
     radius: Theme.buttonRadius
     color: host.fullScreen ? Theme.chrome : Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.85)
 
-    // Takes the presses that miss the buttons, so that they do not reach the picture beneath.
+    // Takes the presses that miss the buttons, so that they do not reach the picture beneath. Every control
+    // tells the host of its press before it acts.
     MouseArea {
         anchors.fill: parent
         onPressed: skin.host.pressControls()
@@ -46,6 +47,7 @@ Rectangle {
             overSelectedSkin: "qrc:/pictures/videoPause" + skin.onChrome + "_over.svg"
             downSelectedSkin: "qrc:/pictures/videoPause" + skin.onChrome + "_down.svg"
             disabledSelectedSkin: "qrc:/pictures/videoPause" + skin.onChrome + "_disabled.svg"
+            onPressBegan: skin.host.pressControls()
             onClicked: skin.host.togglePlaying()
         }
 
@@ -227,8 +229,8 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     preventStealing: true
-                    onPressed: (mouse) => skin.host.setVolume(mouse.x / width)
-                    onPositionChanged: (mouse) => skin.host.setVolume(mouse.x / width)
+                    onPressed: (mouse) => skin.host.pressVolumeBar(mouse.x / width)
+                    onPositionChanged: (mouse) => skin.host.dragVolumeTo(mouse.x / width)
                 }
             }
         }
@@ -243,7 +245,8 @@ Rectangle {
             overSkin: skin.host.fullScreen ? "qrc:/pictures/videoWindowedOnChrome_over.svg" : "qrc:/pictures/videoFullScreen_over.svg"
             downSkin: skin.host.fullScreen ? "qrc:/pictures/videoWindowedOnChrome_down.svg" : "qrc:/pictures/videoFullScreen_down.svg"
             disabledSkin: skin.host.fullScreen ? "qrc:/pictures/videoWindowedOnChrome_disabled.svg" : "qrc:/pictures/videoFullScreen_disabled.svg"
-            onClicked: skin.host.setFullScreen(!skin.host.fullScreen)
+            onPressBegan: skin.host.pressControls()
+            onClicked: skin.host.toggleFullScreen()
         }
     }
 }

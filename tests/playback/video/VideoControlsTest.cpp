@@ -1,5 +1,6 @@
 #include "VideoStepFixture.h"
 
+#include <string_view>
 #include <tuple>
 
 namespace tamo {
@@ -103,6 +104,46 @@ TEST_F(VideoControlsTest, OnlyAFingerOnTheThumbHoldsIt)
         EXPECT_TRUE(controls.isScrubbing());
         controls.releaseThumb();
         EXPECT_FALSE(controls.draggingThumb() || controls.isScrubbing());
+    }
+}
+
+TEST_F(VideoControlsTest, OnTouchEveryPressOnThePlayerRenewsTheClickGateAndCountsOnlyPastIt)
+{
+    device.touch = true;
+    begin({video(7, 0, 60'000)}, 60'000, Arrival::AtEnd);
+    VideoControls& controls = *display().controls();
+    const auto changes = [&](const char* part) {
+        const auto state = [&] {
+            return std::tuple{controls.isPlaying(), controls.isFullScreen(), controls.playedFraction(),
+                              controls.volume(), controls.isVisible()};
+        };
+        const auto before = state();
+        const double elsewhere = controls.playedFraction() < 0.5 ? 0.75 : 0.25;
+        if (part == std::string_view("play")) {
+            controls.pressControls();
+            controls.togglePlaying();
+        } else if (part == std::string_view("full screen")) {
+            controls.pressControls();
+            controls.toggleFullScreen();
+        } else if (part == std::string_view("scrub bar")) {
+            controls.pressScrubBar(elsewhere, false);
+            controls.releaseThumb();
+        } else if (part == std::string_view("volume bar")) {
+            controls.pressVolumeBar(controls.volume() < 0.5 ? 0.75 : 0.25);
+        } else {
+            controls.pressPicture();
+        }
+        return state() != before;
+    };
+    // Each press is timed from the one before, which renewed the gate whether it counted or not.
+    const std::tuple<Milliseconds, const char*, bool> presses[] = {
+        {1s, "play", true},           {300ms, "play", false},      {300ms, "full screen", false},
+        {600ms, "full screen", true}, {100ms, "scrub bar", false}, {600ms, "scrub bar", true},
+        {100ms, "volume bar", false}, {600ms, "volume bar", true}, {100ms, "picture", false},
+    };
+    for (const auto& [delay, part, counts] : presses) {
+        scheduler.advance(delay);
+        EXPECT_EQ(changes(part), counts) << part << " after " << delay.count() << " ms";
     }
 }
 

@@ -43,8 +43,9 @@ TEST_F(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
     ScreenDriver& screen = startAtTheEndOfTheVideos();
     ASSERT_EQ(instructionId(), 22);
 
-    // A tap beside the play button shows the controls.
+    // A tap beside the play button shows the controls, and the bar is pressed past the click gate.
     screen.click(screen.bounds("videoPlayer").topLeft() + QPointF(40, 40));
+    screen.wait(600ms);
     const QRectF bar = screen.bounds("scrubBar");
     ASSERT_GT(bar.width() - 10, SwipeDetector::MIN_SWIPE_DISTANCE);
     screen.drag({bar.left() + 5, bar.center().y()}, {bar.right() - 5, bar.center().y()});
