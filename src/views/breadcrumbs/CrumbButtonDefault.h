@@ -11,8 +11,9 @@ namespace tamo {
 
 /// One crumb of the row. It is made out of sight, behind the crumb before it.
 ///
-/// Its glow tells the pointer's over, down and up apart, except that a finger has no over and the crumbs of
-/// a quiz, which answer no click, neither. After a release a mouse leaves the over glow in either case.
+/// Its glow follows the pointer: the over glow while over it, the down glow while pressed. A finger shows no
+/// over glow, and a crumb of a quiz, which answers no click, neither of them; yet a mouse released over any
+/// crumb leaves the over glow until it moves off.
 class CrumbButtonDefault : public QObject {
     Q_OBJECT
     QML_ELEMENT
