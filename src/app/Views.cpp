@@ -8,7 +8,7 @@ Views::Views(Beans& beans)
     : background(beans.bus, beans.playback, beans.downloads, beans.library)
     , settingsMenu(beans.bus, beans.playback, beans.popups, beans.clickGate, beans.platform.hostPage,
                    beans.platform.settings.homePageAddress)
-    , breadCrumbs(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate)
+    , breadCrumbs(beans.bus, beans.platform.scheduler, beans.playback, beans.clickGate, beans.platform.device)
     , panelFactory(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.sendContext)
     , stage(beans.bus, beans.platform.scheduler, beans.playback, beans.library, beans.platform.device)
     , responseContext{beans.bus, beans.platform.scheduler, beans.clickGate, beans.playback, beans.images}

@@ -51,11 +51,13 @@ private:
 namespace {
 
 /// Empty for an element that names no file.
-QString filePathOf(ProjectElement element)
+QString mediaPathOf(ProjectElement element, const QString& projectDirectory)
 {
     for (const char* attribute : {"filePath", "voiceFilePath", "icon"}) {
-        if (element.has(attribute))
-            return element.text(attribute);
+        if (element.has(attribute)) {
+            const QString file = element.text(attribute);
+            return file.isEmpty() ? QString() : projectDirectory + file;
+        }
     }
     return {};
 }
@@ -93,14 +95,19 @@ LoadBalancer::LoadBalancer(DownloadManager& downloads, VideoCache& videoCache)
 
 void LoadBalancer::createBackgroundQueue(const ProjectXml& xml, const QString& projectDirectory)
 {
+    // Also those of the steps that get no loader: the reader takes elements such as "Step" for steps too.
+    registerVideos(xml.root(), projectDirectory);
+
     const ElementsById elements(xml.root());
     std::vector<ProjectElement> steps;
     collectSteps(xml.root(), steps);
 
     for (const ProjectElement step : steps) {
         const int id = step.id();
-        if (!m_steps.contains(id))
-            m_backgroundQueue.push_back(&makeLoader(id, elements, projectDirectory));
+        if (m_steps.contains(id))
+            continue;
+        if (Loader* loader = makeLoader(id, elements, projectDirectory))
+            m_backgroundQueue.push_back(loader);
     }
 
     // A next step may name an element of another kind, whose loader then holds the files inside it.
@@ -117,26 +124,36 @@ void LoadBalancer::createBackgroundQueue(const ProjectXml& xml, const QString& p
     }
 }
 
-Loader& LoadBalancer::makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory)
+Loader* LoadBalancer::makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory)
 {
+    // A step whose id is written otherwise, such as "02", is not found by it. An empty loader would keep
+    // the stage from its files, which it fetches by their paths where the step has no loader.
+    const std::optional<ProjectElement> element = elements.find(std::to_string(stepId));
+    if (!element)
+        return nullptr;
     Loader& loader = m_downloads.loader(QString::number(stepId));
-    if (const std::optional<ProjectElement> element = elements.find(std::to_string(stepId)))
-        addItems(loader, *element, projectDirectory);
+    addItems(loader, *element, projectDirectory);
     m_steps[stepId] = {&loader, std::nullopt};
-    return loader;
+    return &loader;
 }
 
 void LoadBalancer::addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory)
 {
     for (const ProjectElement element : parent.children()) {
-        if (const QString file = filePathOf(element); !file.isEmpty()) {
-            const QString path = projectDirectory + file;
-            const LoadingItem::Kind kind = LoadingItem::guessKind(path);
-            if (kind == LoadingItem::Kind::Video)
-                m_videoCache.getStreamingItem(element.id(), m_downloads.fetcher().urlOf(path));
-            loader.add({.id = QString::number(element.id()), .path = path, .kind = kind});
-        }
+        if (const QString path = mediaPathOf(element, projectDirectory); !path.isEmpty())
+            loader.add(
+                {.id = QString::number(element.id()), .path = path, .kind = LoadingItem::guessKind(path)});
         addItems(loader, element, projectDirectory);
+    }
+}
+
+void LoadBalancer::registerVideos(ProjectElement parent, const QString& projectDirectory)
+{
+    for (const ProjectElement element : parent.children()) {
+        const QString path = mediaPathOf(element, projectDirectory);
+        if (!path.isEmpty() && LoadingItem::guessKind(path) == LoadingItem::Kind::Video)
+            m_videoCache.getStreamingItem(element.id(), m_downloads.fetcher().urlOf(path));
+        registerVideos(element, projectDirectory);
     }
 }
 
@@ -177,10 +194,12 @@ void LoadBalancer::startNextLoaderInQueue()
 
 void LoadBalancer::onStageVideoBufferingStarted()
 {
-    // Every loader that has not finished is still in this queue.
-    for (Loader* loader : m_backgroundQueue) {
-        if (loader->isRunning())
-            loader->pauseAllExceptItemsInLoader(m_currentStepLoader);
+    // The priority queue may hold a next step's loader that the background queue does not.
+    for (const Queue* queue : {&m_priorityQueue, &m_backgroundQueue}) {
+        for (Loader* loader : *queue) {
+            if (loader->isRunning())
+                loader->pauseAllExceptItemsInLoader(m_currentStepLoader);
+        }
     }
 }
 

@@ -43,9 +43,11 @@ private:
     };
     using Queue = std::deque<Loader*>;
 
-    /// Fills the loader from the last element whose id is written as the step's.
-    Loader& makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory);
+    /// Fills the loader from the last element whose id is written as the step's. Null where there is none.
+    Loader* makeLoader(int stepId, const ElementsById& elements, const QString& projectDirectory);
     void addItems(Loader& loader, ProjectElement parent, const QString& projectDirectory);
+    /// Gives every video inside the element its item in the video cache.
+    void registerVideos(ProjectElement parent, const QString& projectDirectory);
     void startNextLoaderInQueue();
     void onStageVideoBufferingStarted();
     void onItemFailed(Loader& loader, const LoadingItem& item, const Error& error);

@@ -62,6 +62,7 @@ TEST_F(Preload, FindsAStepByItsIdAsWrittenInTheLastElementThatHasIt)
     backend.preloadStepMedia(7);
     EXPECT_THAT(takeNotices(), ElementsAre("complete", "ready 7"));
     EXPECT_THAT(http.openFiles(), IsEmpty());
+    EXPECT_EQ(downloads.findLoader("7"), nullptr); // so that the stage fetches the step's files itself
 
     backend.preloadStepMedia(3);
     EXPECT_THAT(http.openFiles(), ElementsAre("5.png"));
@@ -130,6 +131,21 @@ TEST_F(Preload, ABufferingVideoPausesAllButTheRequestedStep)
     deliverVoice(3);
     emit videoCache.onStageVideoBufferingComplete();
     EXPECT_THAT(http.openFiles(), ElementsAre("1.mp3"));
+}
+
+TEST_F(Preload, ABufferingVideoPausesTheNextStepsThatOnlyThePriorityQueueHolds)
+{
+    // A next step written otherwise than "step" has a loader, but none in the background queue.
+    const Element next = Element("Step", 2).with({instruction(102, 0, 1000).voice("2.mp3")});
+    openGuide({voiced(1).next(2), next, voiced(3).next(2)});
+    backend.preloadStepMedia(1);
+    deliverVoice(1);
+    emit videoCache.onStageVideoBufferingComplete();
+    backend.preloadStepMedia(3);
+    EXPECT_THAT(http.openFiles(), ElementsAre("2.mp3", "3.mp3"));
+
+    emit videoCache.onStageVideoBufferingStarted();
+    EXPECT_THAT(http.openFiles(), ElementsAre("3.mp3"));
 }
 
 } // namespace

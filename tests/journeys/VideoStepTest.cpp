@@ -1,4 +1,5 @@
 #include "playback/ResponsePMEvent.h"
+#include "playback/video/VideoControls.h"
 #include "support/app/PlayerDriver.h"
 
 #include <gmock/gmock.h>
@@ -183,6 +184,58 @@ TEST(VideoStepTest, LeavesTheStageWithItsSkinWhenTheStepChanges)
                              {driver.beans().model.getElementById<StepVO>(2)});
     driver.playToEnd();
     EXPECT_FALSE(screen.shows("videoPlayer"));
+}
+
+TEST(VideoStepTest, AFingerWorksTheControlsOnlyPastTheClickGateAndHoldsOnlyTheThumb)
+{
+    PlayerDriver driver;
+    driver.device.touch = true;
+    ScreenDriver& screen = driver.start(videoStep("pause;"));
+    driver.playToEnd();
+    ScriptedVideoPlayer& player = *driver.videos.player("7.mp4");
+    screen.wait(1s);
+    screen.click(screen.bounds("videoPlayer").topLeft() + QPointF(40, 40));
+    ASSERT_TRUE(screen.shows("playerControls"));
+    const auto& controls = *screen.item("playerControls").property("host").value<VideoControls*>();
+
+    // Hard on the tap that showed them.
+    screen.click("playPauseButton");
+    EXPECT_FALSE(player.isRunning());
+    screen.wait(600ms);
+    screen.click("playPauseButton");
+    EXPECT_TRUE(player.isRunning());
+
+    screen.wait(600ms);
+    const QRectF bar = screen.bounds("scrubBar");
+    screen.press({bar.left() + bar.width() * 0.8, bar.center().y()});
+    EXPECT_TRUE(controls.isScrubbing());
+    EXPECT_FALSE(controls.draggingThumb());
+    screen.release();
+    screen.wait(600ms);
+    screen.press(screen.bounds("thumb").center());
+    EXPECT_TRUE(controls.draggingThumb());
+    screen.release();
+    EXPECT_FALSE(controls.draggingThumb());
+}
+
+// The reader takes both for a step, the loaders took neither.
+TEST(VideoStepTest, AStepWrittenOtherwiseOrWithALeadingZeroPlaysItsPictureVoiceAndVideo)
+{
+    for (const Element& written : {Element("Step", 1), Element("step").set("id", "01")}) {
+        SCOPED_TRACE(written.name().toStdString() + " " + written.attribute("id").toStdString());
+        PlayerDriver driver;
+        ScreenDriver& screen = driver.start(project({written.title("Step 1").with({
+            instruction(2, 0, 2000).voice("2.mp3").with({image(6, 0, 2000)}),
+            instruction(3, 2000, 2000).with({video(7, 2000, 2000)}),
+        })}));
+        screen.wait(1s);
+        EXPECT_EQ(colourAt(screen, "pictureBox", {0.5, 0.5}), QColor(0xF5EFE3));
+        EXPECT_THAT(driver.soundOutput.take(), testing::Contains("play 2.mp3 from 0"));
+
+        screen.wait(2s);
+        const ScriptedVideoPlayer* video = driver.videos.player("7.mp4");
+        EXPECT_TRUE(video && video->isRunning());
+    }
 }
 
 } // namespace

@@ -56,7 +56,7 @@ AnnotationMark highlightMark(const AnnotationHighlightVO& highlight)
     return {.kind = Kind::HIGHLIGHT,
             .box = boxOf(highlight),
             .color = highlight.lineColor,
-            .weight = highlight.lineWeight,
+            .weight = lineWidthOf(highlight.lineWeight),
             .fillColor = QColor::fromRgb(highlight.fillColor)};
 }
 

@@ -77,8 +77,7 @@ void VideoControls::pressPicture()
 
 void VideoControls::pressControls()
 {
-    // The controls take every press, but it counts as the last click all the same.
-    m_context.clickGate.IsValidClick();
+    m_doesPressCount = m_context.clickGate.IsValidClick();
 }
 
 void VideoControls::setHovered(bool isHovered)
@@ -96,6 +95,8 @@ void VideoControls::setHovered(bool isHovered)
 
 void VideoControls::togglePlaying()
 {
+    if (!m_doesPressCount)
+        return;
     if (m_player.isRunning())
         return m_player.pause();
     emit playRequested();
@@ -104,32 +105,59 @@ void VideoControls::togglePlaying()
     m_player.play();
 }
 
+void VideoControls::toggleFullScreen()
+{
+    if (!m_doesPressCount)
+        return;
+    m_isFullScreen = !m_isFullScreen;
+    emit fullScreenChanged();
+}
+
+void VideoControls::pressScrubBar(double fraction, bool isOnThumb)
+{
+    pressControls();
+    if (!m_doesPressCount)
+        return;
+    setScrubbing(true);
+    // Elsewhere the pointer's coming and going keeps the controls, so only a finger holds the thumb.
+    setDraggingThumb(isOnThumb && m_context.device.hasTouch());
+    dragThumbTo(fraction);
+}
+
 void VideoControls::dragThumbTo(double fraction)
 {
-    setDraggingThumb(true);
-    m_player.seek(std::chrono::round<Milliseconds>(m_player.duration() * qBound(0.0, fraction, 1.0)));
+    if (m_isScrubbing)
+        m_player.seek(std::chrono::round<Milliseconds>(m_player.duration() * qBound(0.0, fraction, 1.0)));
 }
 
 void VideoControls::releaseThumb()
 {
+    setScrubbing(false);
     setDraggingThumb(false);
 }
 
-void VideoControls::setVolume(double volume)
+void VideoControls::pressVolumeBar(double volume)
 {
-    m_player.setVolume(volume);
+    pressControls();
+    dragVolumeTo(volume);
 }
 
-void VideoControls::setFullScreen(bool isFullScreen)
+void VideoControls::dragVolumeTo(double volume)
 {
-    if (assign(m_isFullScreen, isFullScreen))
-        emit fullScreenChanged();
+    if (m_doesPressCount)
+        m_player.setVolume(volume);
 }
 
 void VideoControls::setVisible(bool isVisible)
 {
     if (assign(m_isVisible, isVisible))
         emit visibleChanged();
+}
+
+void VideoControls::setScrubbing(bool isScrubbing)
+{
+    if (assign(m_isScrubbing, isScrubbing))
+        emit scrubbingChanged();
 }
 
 void VideoControls::setDraggingThumb(bool isDragging)

@@ -4,6 +4,7 @@
 #include "model/StructureChangeEvent.h"
 #include "model/TamoModel.h"
 #include "platform/device/ClickGate.h"
+#include "platform/device/Device.h"
 #include "playback/BreadCrumbEvent.h"
 #include "playback/PlaybackPM.h"
 #include "playback/ResponsePMEvent.h"
@@ -24,12 +25,14 @@ bool switchesTheStage(const CrumbMoves& moves)
 
 } // namespace
 
-Breadcrumbs::Breadcrumbs(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, ClickGate& clickGate)
+Breadcrumbs::Breadcrumbs(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, ClickGate& clickGate,
+                         const Device& device)
     : m_bus(bus)
     , m_scheduler(scheduler)
     , m_playback(playback)
     , m_model(playback.tamoModel())
     , m_clickGate(clickGate)
+    , m_device(device)
     , m_crumbs(scheduler)
     // The first step is chosen on the same notice, and may be shown at once.
     , m_newGuides(bus.subscribe(StructureChangeEvent::STRUCTURE_PARSED, this, &Breadcrumbs::startOver,
@@ -118,8 +121,11 @@ void Breadcrumbs::perform(const CrumbMove& move)
     case SlideLastCrumbOut:
         return slide(m_crumbs.at(m_crumbs.size() - 1), Direction::Out);
     case SlideCrumbIn:
-        return slide(m_crumbs.append(std::make_unique<CrumbButtonDefault>(move.crumb, m_crumbs.size())),
-                     Direction::In);
+        return slide(
+            m_crumbs.append(std::make_unique<CrumbButtonDefault>(
+                move.crumb, m_crumbs.size(),
+                CrumbButtonDefault::Modes{.quizMode = m_model.quizMode(), .hasTouch = m_device.hasTouch()})),
+            Direction::In);
     case CollapseHome:
         return m_home.setExpanded(false);
     case ExpandHome:
@@ -148,7 +154,7 @@ void Breadcrumbs::endTimedMove()
 void Breadcrumbs::settle()
 {
     for (int index = 0; index < m_crumbs.size(); ++index)
-        m_crumbs.at(index).setClickable(index + 1 < m_crumbs.size() && !m_model.quizMode());
+        m_crumbs.at(index).setLast(index + 1 == m_crumbs.size());
     setTakesInput(!m_crumbs.empty());
 }
 

@@ -12,6 +12,7 @@
 namespace tamo {
 
 class ClickGate;
+class Device;
 class PlaybackPM;
 
 /// The bar that shows where the current step lies in the guide. It also conducts every change of step: it
@@ -30,7 +31,8 @@ class Breadcrumbs : public QObject {
     Q_PROPERTY(int overflow READ overflow NOTIFY overflowChanged)
 
 public:
-    Breadcrumbs(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, ClickGate& clickGate);
+    Breadcrumbs(EventBus& bus, Scheduler& scheduler, PlaybackPM& playback, ClickGate& clickGate,
+                const Device& device);
 
     CrumbButtonHome* crumbButtonHome() { return &m_home; }
     HostList<CrumbButtonDefault>* crumbs() { return &m_crumbs; }
@@ -69,6 +71,7 @@ private:
     PlaybackPM& m_playback;
     TamoModel& m_model;
     ClickGate& m_clickGate;
+    const Device& m_device;
 
     CrumbButtonHome m_home;
     HostList<CrumbButtonDefault> m_crumbs;

@@ -35,7 +35,7 @@ Item {
 
             CrumbButtonDefaultSkin {
                 height: contentGroup.height
-                takesInput: skin.host.takesInput && host.isClickable
+                takesInput: skin.host.takesInput && host.takesPointer
                 onClicked: skin.host.clickCrumb(host)
             }
         }

@@ -8,7 +8,13 @@ Item {
     readonly property alias labelDisplay: labelDisplay
     property alias background: imgBackground.source
     property alias takesInput: button.enabled
+    // Over the crumb, and not pressed elsewhere.
+    readonly property bool isPointerOver: (button.skinState === Button.Over && !button.pressed) || button.skinState === Button.Down
+    // By the button's own look, unless the crumb's host decides.
+    property bool glowsOver: isPointerOver && button.skinState !== Button.Down
+    property bool glowsDown: button.skinState === Button.Down
 
+    signal pressBegan
     signal clicked
 
     Picture {
@@ -20,9 +26,9 @@ Item {
     Picture {
         objectName: "glow"
         anchors.fill: parent
-        visible: (button.skinState === Button.Over && !button.pressed) || button.skinState === Button.Down
-        source: button.skinState === Button.Down ? "qrc:/pictures/breadcrumbsDown.svg" : "qrc:/pictures/breadcrumbsOver.svg"
-        opacity: button.skinState === Button.Down ? 0.35 : 0.1
+        visible: crumb.glowsOver || crumb.glowsDown
+        source: crumb.glowsDown ? "qrc:/pictures/breadcrumbsDown.svg" : "qrc:/pictures/breadcrumbsOver.svg"
+        opacity: crumb.glowsDown ? 0.35 : 0.1
     }
 
     Label {
@@ -38,6 +44,7 @@ Item {
         id: button
 
         anchors.fill: parent
+        onPressBegan: crumb.pressBegan()
         onClicked: crumb.clicked()
     }
 

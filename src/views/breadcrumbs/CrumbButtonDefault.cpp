@@ -41,9 +41,10 @@ const Pictures& picturesOf(CrumbType type)
 
 } // namespace
 
-CrumbButtonDefault::CrumbButtonDefault(Crumb crumb, int index)
+CrumbButtonDefault::CrumbButtonDefault(Crumb crumb, int index, Modes modes)
     : m_crumb(std::move(crumb))
     , m_index(index)
+    , m_modes(modes)
 {
 }
 
@@ -64,10 +65,35 @@ void CrumbButtonDefault::setSlidIn(bool isSlidIn)
         emit xChanged();
 }
 
-void CrumbButtonDefault::setClickable(bool isClickable)
+void CrumbButtonDefault::setLast(bool isLast)
 {
-    if (assign(m_isClickable, isClickable))
-        emit isClickableChanged();
+    if (assign(m_isLast, isLast))
+        emit isLastChanged();
+}
+
+void CrumbButtonDefault::setPointerOver(bool isOver)
+{
+    if (!isOver)
+        setGlow(Glow::None);
+    else if (!m_modes.quizMode && !m_modes.hasTouch)
+        setGlow(Glow::Over);
+}
+
+void CrumbButtonDefault::pressPointer()
+{
+    if (!m_modes.quizMode)
+        setGlow(Glow::Down);
+}
+
+void CrumbButtonDefault::releasePointer()
+{
+    setGlow(m_modes.hasTouch ? Glow::None : Glow::Over);
+}
+
+void CrumbButtonDefault::setGlow(Glow glow)
+{
+    if (assign(m_glow, glow))
+        emit glowChanged();
 }
 
 } // namespace tamo

@@ -10,10 +10,16 @@ CrumbButton {
     x: host.x
     z: host.depth
     width: host.width
+    glowsOver: host.glowsOver
+    glowsDown: host.glowsDown
     background: host.background
     labelDisplay.text: host.label
     labelDisplay.anchors.leftMargin: host.paddingLeft + 12
     labelDisplay.anchors.rightMargin: imgIcon.width > 0 ? width - imgIcon.x + 9 : 24
+
+    onIsPointerOverChanged: skin.host.setPointerOver(skin.isPointerOver)
+    onPressBegan: skin.host.pressPointer()
+    onClicked: skin.host.releasePointer()
 
     Behavior on x {
         NumberAnimation {

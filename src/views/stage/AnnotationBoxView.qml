@@ -11,7 +11,7 @@ Shape {
 
     ShapePath {
         strokeColor: skin.host.color
-        strokeWidth: skin.host.weight > 0 ? skin.host.weight : -1
+        strokeWidth: skin.host.weight
         fillColor: skin.host.fillColor
         joinStyle: ShapePath.MiterJoin
         startX: 0

@@ -2,8 +2,26 @@
 
 namespace tamo {
 
+namespace {
+
+bool isPointerEvent(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 SwipeArea::SwipeArea(QQuickItem* parent)
-    : QQuickItem(parent)
+    : WindowListener(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     // Qt makes a mouse only of the first finger, and the latest finger to come down may begin a swipe.
@@ -13,9 +31,8 @@ SwipeArea::SwipeArea(QQuickItem* parent)
 
 bool SwipeArea::childMouseEventFilter(QQuickItem* child, QEvent* event)
 {
-    if (child->keepMouseGrab() || child->keepTouchGrab())
-        m_detector->disarm();
-    else
+    // The window's filter has already disarmed for a press on such a child.
+    if (!child->keepMouseGrab() && !child->keepTouchGrab())
         report(*event);
     return false;
 }
@@ -35,32 +52,33 @@ void SwipeArea::touchEvent(QTouchEvent* event)
     report(*event);
 }
 
+bool SwipeArea::eventFilter(QObject*, QEvent* event)
+{
+    if (!isPointerEvent(*event))
+        return false;
+    for (const QEventPoint& point : static_cast<const QPointerEvent*>(event)->points()) {
+        if (point.state() == QEventPoint::Pressed)
+            m_detector->disarm();
+    }
+    return false;
+}
+
 void SwipeArea::report(const QEvent& event)
 {
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        for (const QEventPoint& point : static_cast<const QPointerEvent&>(event).points())
-            report(point);
-        break;
-    default:
-        break;
-    }
+    if (!isPointerEvent(event))
+        return;
+    for (const QEventPoint& point : static_cast<const QPointerEvent&>(event).points())
+        report(point);
 }
 
 /// A swipe is measured in the window's pixels, which the skin's scale does not change.
 void SwipeArea::report(const QEventPoint& point)
 {
-    if (point.state() != QEventPoint::Pressed && point.state() != QEventPoint::Released)
-        return;
     if (!contains(mapFromScene(point.scenePosition())))
-        m_detector->disarm();
-    else if (point.state() == QEventPoint::Pressed)
+        return;
+    if (point.state() == QEventPoint::Pressed)
         m_detector->handleDownEvent(point.scenePosition());
-    else
+    else if (point.state() == QEventPoint::Released)
         m_detector->handleUpEvent(point.scenePosition());
 }
 

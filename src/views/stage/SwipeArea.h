@@ -1,14 +1,14 @@
 #pragma once
 
+#include "views/controls/WindowListener.h"
 #include "views/stage/SwipeDetector.h"
-
-#include <QQuickItem>
 
 namespace tamo {
 
 /// Tells a swipe detector of the presses and releases on itself and on all that it holds, of every finger,
 /// and takes nothing from them. A child that keeps its drags to itself, as the scrub bar does, is not swiped.
-class SwipeArea : public QQuickItem {
+/// A press anywhere else in the window ends the swipe; a release elsewhere leaves it to a later one.
+class SwipeArea : public tamo::WindowListener {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamo::SwipeDetector* detector MEMBER m_detector REQUIRED)
@@ -17,6 +17,8 @@ public:
     explicit SwipeArea(QQuickItem* parent = nullptr);
 
 protected:
+    /// Hears each press before any item does, so that the area arms again only for one that reaches it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool childMouseEventFilter(QQuickItem* child, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

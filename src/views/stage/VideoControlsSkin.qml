@@ -19,7 +19,8 @@ Rectangle {
     radius: Theme.buttonRadius
     color: host.fullScreen ? Theme.chrome : Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.85)
 
-    // Takes the presses that miss the buttons, so that they do not reach the picture beneath.
+    // Takes the presses that miss the buttons, so that they do not reach the picture beneath. Every control
+    // tells the host of its press before it acts.
     MouseArea {
         anchors.fill: parent
         onPressed: skin.host.pressControls()
@@ -46,6 +47,7 @@ Rectangle {
             overSelectedSkin: "qrc:/pictures/videoPause" + skin.onChrome + "_over.svg"
             downSelectedSkin: "qrc:/pictures/videoPause" + skin.onChrome + "_down.svg"
             disabledSelectedSkin: "qrc:/pictures/videoPause" + skin.onChrome + "_disabled.svg"
+            onPressBegan: skin.host.pressControls()
             onClicked: skin.host.togglePlaying()
         }
 
@@ -110,8 +112,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 18
-                upSkin: skin.host.draggingThumb ? "qrc:/pictures/videoThumb_down.svg" : "qrc:/pictures/videoThumb_up.svg"
-                overSkin: skin.host.draggingThumb ? "qrc:/pictures/videoThumb_down.svg" : "qrc:/pictures/videoThumb_over.svg"
+                upSkin: skin.host.scrubbing ? "qrc:/pictures/videoThumb_down.svg" : "qrc:/pictures/videoThumb_up.svg"
+                overSkin: skin.host.scrubbing ? "qrc:/pictures/videoThumb_down.svg" : "qrc:/pictures/videoThumb_over.svg"
                 downSkin: "qrc:/pictures/videoThumb_down.svg"
                 disabledSkin: "qrc:/pictures/videoThumb_disabled.svg"
             }
@@ -119,7 +121,7 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 preventStealing: true
-                onPressed: (mouse) => skin.host.dragThumbTo(mouse.x / width)
+                onPressed: (mouse) => skin.host.pressScrubBar(mouse.x / width, thumb.contains(Qt.point(mouse.x - thumb.x, mouse.y - thumb.y)))
                 onPositionChanged: (mouse) => skin.host.dragThumbTo(mouse.x / width)
                 onReleased: skin.host.releaseThumb()
                 onCanceled: skin.host.releaseThumb()
@@ -132,7 +134,7 @@ Rectangle {
                 y: -34
                 width: Math.max(40, tipLabel.implicitWidth + 16)
                 height: 24
-                visible: skin.host.draggingThumb
+                visible: skin.host.scrubbing
 
                 Picture {
                     objectName: "dataTipShadow"
@@ -227,8 +229,8 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     preventStealing: true
-                    onPressed: (mouse) => skin.host.setVolume(mouse.x / width)
-                    onPositionChanged: (mouse) => skin.host.setVolume(mouse.x / width)
+                    onPressed: (mouse) => skin.host.pressVolumeBar(mouse.x / width)
+                    onPositionChanged: (mouse) => skin.host.dragVolumeTo(mouse.x / width)
                 }
             }
         }
@@ -243,7 +245,8 @@ Rectangle {
             overSkin: skin.host.fullScreen ? "qrc:/pictures/videoWindowedOnChrome_over.svg" : "qrc:/pictures/videoFullScreen_over.svg"
             downSkin: skin.host.fullScreen ? "qrc:/pictures/videoWindowedOnChrome_down.svg" : "qrc:/pictures/videoFullScreen_down.svg"
             disabledSkin: skin.host.fullScreen ? "qrc:/pictures/videoWindowedOnChrome_disabled.svg" : "qrc:/pictures/videoFullScreen_disabled.svg"
-            onClicked: skin.host.setFullScreen(!skin.host.fullScreen)
+            onPressBegan: skin.host.pressControls()
+            onClicked: skin.host.toggleFullScreen()
         }
     }
 }

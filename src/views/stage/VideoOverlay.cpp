@@ -187,7 +187,7 @@ void VideoOverlay::setActiveVideo(TamoVideoDisplay* video)
         const VideoControls* controls = video->controls();
         m_controlsFollowers = {
             connect(controls, &VideoControls::visibleChanged, this, &VideoOverlay::followVideoControls),
-            connect(controls, &VideoControls::draggingThumbChanged, this, &VideoOverlay::followVideoControls),
+            connect(controls, &VideoControls::scrubbingChanged, this, &VideoOverlay::followVideoControls),
         };
     }
     followVideoControls();
@@ -198,7 +198,7 @@ void VideoOverlay::followVideoControls()
     const VideoControls* controls = m_activeVideo ? m_activeVideo->controls() : nullptr;
     if (assign(m_areVideoControlsShown, controls && controls->isVisible()))
         emit areVideoControlsShownChanged();
-    if (assign(m_isThumbHeld, controls && controls->draggingThumb()))
+    if (assign(m_isThumbHeld, controls && controls->isScrubbing()))
         emit isThumbHeldChanged();
 }
 

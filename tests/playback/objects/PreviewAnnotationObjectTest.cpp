@@ -1,5 +1,6 @@
 #include "StageFixture.h"
 
+#include <string_view>
 #include <tuple>
 
 namespace tamo {
@@ -48,7 +49,6 @@ TEST_F(PreviewAnnotationObjectTest, IsLaidOutByItsKind)
         {mark("circle"), Kind::CIRCLE, given, 5},
         {mark("rectangle"), Kind::RECTANGLE, given, 5},
         {mark("highlight"), Kind::HIGHLIGHT, given, 2},
-        {mark("highlight").set("lineWeight", 0), Kind::HIGHLIGHT, given, 0},
         {mark("icon"), Kind::ICON, given, 0},
         {mark("text"), Kind::TEXT, given, 0},
         {mark("arrow"), Kind::ARROW, {}, 5},
@@ -104,10 +104,11 @@ TEST_F(PreviewAnnotationObjectTest, DrawsAnArrowBetweenTheWholePixelsOfItsEnds)
 
 TEST_F(PreviewAnnotationObjectTest, DrawsTheThinnestLineForAWeightOfZeroOrNone)
 {
-    for (const char* type : {"arrow", "circle", "rectangle"}) {
+    for (const char* type : {"arrow", "circle", "rectangle", "highlight"}) {
         const Element withoutWeight =
             annotation(4, type, 100, 50).set("position", "0,0").set("size", "20,20").set("end", "20,20");
-        for (const Element& element : {mark(type).set("weight", 0), withoutWeight}) {
+        const char* weight = type == std::string_view("highlight") ? "lineWeight" : "weight";
+        for (const Element& element : {mark(type).set(weight, 0), withoutWeight}) {
             const PreviewAnnotationObject& object = showAt(100, element);
             EXPECT_TRUE(object.isVisible()) << type;
             EXPECT_EQ(object.weight(), 1) << type;

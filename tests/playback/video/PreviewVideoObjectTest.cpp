@@ -58,9 +58,9 @@ TEST_F(PreviewVideoObjectTest, AsksForFramesInTheScreensPixelsThatTheyTakeOnTheS
     EXPECT_EQ(player().shownSize(), QSize(480, 270));
 
     VideoControls& controls = *display().controls();
-    controls.setFullScreen(true);
+    controls.toggleFullScreen();
     EXPECT_TRUE(player().shownSize().isEmpty());
-    controls.setFullScreen(false);
+    controls.toggleFullScreen();
     EXPECT_EQ(player().shownSize(), QSize(480, 270));
 }
 

@@ -1,5 +1,8 @@
 #include "VideoStepFixture.h"
 
+#include <string_view>
+#include <tuple>
+
 namespace tamo {
 
 namespace {
@@ -56,7 +59,8 @@ TEST_F(VideoControlsTest, AreToggledByTapsThatPassTheClickGate)
     EXPECT_TRUE(isVisibleAfterTap(1s));
 
     // A held thumb keeps them from the big play button, but not from their timer.
-    controls.dragThumbTo(0.5);
+    scheduler.advance(1s);
+    controls.pressScrubBar(0.5, true);
     display().hideControls();
     EXPECT_TRUE(controls.isVisible());
     scheduler.advance(3s);
@@ -71,7 +75,7 @@ TEST_F(VideoControlsTest, WorkThePlayerAndLeaveTheClockAlone)
     VideoControls& controls = *display().controls();
     EXPECT_EQ(controls.durationText(), "1:02:10");
 
-    controls.dragThumbTo(0.1);
+    controls.pressScrubBar(0.1, false);
     controls.releaseThumb();
     EXPECT_DOUBLE_EQ(controls.playedFraction(), 0.1);
     controls.togglePlaying();
@@ -80,11 +84,67 @@ TEST_F(VideoControlsTest, WorkThePlayerAndLeaveTheClockAlone)
     scheduler.advance(2s);
     EXPECT_EQ(controls.currentTimeText(), "6:15");
 
-    controls.dragThumbTo(1.2);
+    controls.pressScrubBar(1.2, false);
     controls.togglePlaying();
     EXPECT_TRUE(controls.isPlaying());
     EXPECT_EQ(controls.currentTimeText(), "0:00");
     EXPECT_EQ(playback.playState(), PlaybackStates::END);
+}
+
+TEST_F(VideoControlsTest, OnlyAFingerOnTheThumbHoldsIt)
+{
+    begin({video(7, 0, 60'000)}, 60'000, Arrival::AtEnd);
+    VideoControls& controls = *display().controls();
+    for (const auto& [touch, isOnThumb, holds] :
+         {std::tuple{true, true, true}, {true, false, false}, {false, true, false}}) {
+        device.touch = touch;
+        scheduler.advance(1s);
+        controls.pressScrubBar(0.5, isOnThumb);
+        EXPECT_EQ(controls.draggingThumb(), holds) << "touch " << touch << ", on the thumb " << isOnThumb;
+        EXPECT_TRUE(controls.isScrubbing());
+        controls.releaseThumb();
+        EXPECT_FALSE(controls.draggingThumb() || controls.isScrubbing());
+    }
+}
+
+TEST_F(VideoControlsTest, OnTouchEveryPressOnThePlayerRenewsTheClickGateAndCountsOnlyPastIt)
+{
+    device.touch = true;
+    begin({video(7, 0, 60'000)}, 60'000, Arrival::AtEnd);
+    VideoControls& controls = *display().controls();
+    const auto changes = [&](const char* part) {
+        const auto state = [&] {
+            return std::tuple{controls.isPlaying(), controls.isFullScreen(), controls.playedFraction(),
+                              controls.volume(), controls.isVisible()};
+        };
+        const auto before = state();
+        const double elsewhere = controls.playedFraction() < 0.5 ? 0.75 : 0.25;
+        if (part == std::string_view("play")) {
+            controls.pressControls();
+            controls.togglePlaying();
+        } else if (part == std::string_view("full screen")) {
+            controls.pressControls();
+            controls.toggleFullScreen();
+        } else if (part == std::string_view("scrub bar")) {
+            controls.pressScrubBar(elsewhere, false);
+            controls.releaseThumb();
+        } else if (part == std::string_view("volume bar")) {
+            controls.pressVolumeBar(controls.volume() < 0.5 ? 0.75 : 0.25);
+        } else {
+            controls.pressPicture();
+        }
+        return state() != before;
+    };
+    // Each press is timed from the one before, which renewed the gate whether it counted or not.
+    const std::tuple<Milliseconds, const char*, bool> presses[] = {
+        {1s, "play", true},           {300ms, "play", false},      {300ms, "full screen", false},
+        {600ms, "full screen", true}, {100ms, "scrub bar", false}, {600ms, "scrub bar", true},
+        {100ms, "volume bar", false}, {600ms, "volume bar", true}, {100ms, "picture", false},
+    };
+    for (const auto& [delay, part, counts] : presses) {
+        scheduler.advance(delay);
+        EXPECT_EQ(changes(part), counts) << part << " after " << delay.count() << " ms";
+    }
 }
 
 } // namespace

@@ -76,6 +76,27 @@ TEST_F(BreadcrumbsOnScreenTest, InAQuizOnlyTheHomeCrumbAnswersAndNotToASecondQui
     EXPECT_THAT(requests.take(), SizeIs(1));
 }
 
+TEST_F(BreadcrumbsOnScreenTest, InAQuizACrumbGlowsUnderAMouseOnlyOnceItHasBeenReleasedOverIt)
+{
+    ship(branchingGuide({.chapterNote = "quiz mode"}));
+    startAt(6);
+    screen().moveTo(crumb(0));
+    EXPECT_FALSE(screen().shows("glow"));
+    screen().press(crumb(0));
+    EXPECT_FALSE(screen().shows("glow"));
+    screen().release();
+    EXPECT_TRUE(screen().shows("glow"));
+    screen().press(crumb(0));
+    EXPECT_TRUE(screen().shows("glow")) << "a press changes nothing";
+    screen().release();
+    screen().moveTo({600, 300});
+    EXPECT_FALSE(screen().shows("glow"));
+
+    // The last crumb, which stands for the step itself, takes no pointer at all.
+    screen().click(crumb(2));
+    EXPECT_FALSE(screen().shows("glow"));
+}
+
 TEST_F(BreadcrumbsOnScreenTest, ACrumbGlowsUnderThePointerOverItsLabelAsOverTheRestAndTellsItsWholeLabel)
 {
     const QString choice = "A choice whose words run on beyond the end of its crumb";

@@ -84,7 +84,7 @@ struct Bar : PlaybackRig {
     void clickCrumb(int index) { bar.clickCrumb(&bar.crumbs()->at(index)); }
 
     ClickGate clickGate{scheduler, device};
-    Breadcrumbs bar{bus, scheduler, playback, clickGate};
+    Breadcrumbs bar{bus, scheduler, playback, clickGate, device};
     QStringList record;
     Milliseconds lastNoteTime{0};
     Subscriptions watches;

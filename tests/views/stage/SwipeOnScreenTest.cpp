@@ -43,8 +43,9 @@ TEST_F(SwipeOnScreenTest, AFingerSwipesAcrossTheStageButNotAlongTheScrubBar)
     ScreenDriver& screen = startAtTheEndOfTheVideos();
     ASSERT_EQ(instructionId(), 22);
 
-    // A tap beside the play button shows the controls.
+    // A tap beside the play button shows the controls, and the bar is pressed past the click gate.
     screen.click(screen.bounds("videoPlayer").topLeft() + QPointF(40, 40));
+    screen.wait(600ms);
     const QRectF bar = screen.bounds("scrubBar");
     ASSERT_GT(bar.width() - 10, SwipeDetector::MIN_SWIPE_DISTANCE);
     screen.drag({bar.left() + 5, bar.center().y()}, {bar.right() - 5, bar.center().y()});
@@ -93,6 +94,30 @@ TEST_F(SwipeOnScreenTest, TheLatestFingerToComeDownSwipes)
     screen.wait(1s);
     EXPECT_EQ(instructionId(), 20);
     EXPECT_EQ(views().stage.galleryBar()->selectedIndex(), 0);
+}
+
+TEST_F(SwipeOnScreenTest, AFingerLiftedOffTheStageLeavesThePressArmedAndOneComingDownOffItDisarms)
+{
+    ScreenDriver& screen = startAtTheEndOfTheVideos();
+    ASSERT_EQ(instructionId(), 22);
+    const QPointF middle = screen.bounds("mediagroup").center();
+    const QPointF overTheCrumbs(middle.x(), 10);
+    ASSERT_LT(overTheCrumbs.y(), screen.bounds("mediagroup").top());
+
+    // The first finger swipes back, measured against the second's press.
+    screen.press(middle + QPointF(150, 0));
+    screen.dragSecondFinger(middle - QPointF(150, 0), overTheCrumbs);
+    screen.release();
+    screen.wait(1s);
+    ASSERT_EQ(instructionId(), 20);
+
+    // The first finger would swipe on, but the second one came down off the stage.
+    screen.press(middle + QPointF(150, 0));
+    screen.dragSecondFinger(overTheCrumbs, overTheCrumbs + QPointF(20, 0));
+    screen.moveTo(middle - QPointF(150, 0));
+    screen.release();
+    screen.wait(1s);
+    EXPECT_EQ(instructionId(), 20);
 }
 
 } // namespace
