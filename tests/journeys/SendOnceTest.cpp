@@ -20,16 +20,16 @@ constexpr auto FEEDBACKS = "registerFeedbackSubmission";
 class SendOnceTest : public testing::Test, protected PlayerDriver {
 protected:
     /// Start, "Grind" with a form, "Pick", then the end. It stops at the end of "Grind".
-    void startGuide()
+    void startGuide(const QString& grindNote = "Your grind", Elements pickActions = {})
     {
         const auto played = [](int id, const QString& title, Elements actions = {}) {
             return step(id, title).with({instruction(id * 10, 0, 1000)}).with(std::move(actions));
         };
         start(project({played(1, "Start").next(2),
-                       played(2, "Grind", {form(21, "Your grind", {field(22, "Which grinder?")}).at(0, 1000)})
+                       played(2, "Grind", {form(21, grindNote, {field(22, "Which grinder?")}).at(0, 1000)})
                            .previous(1)
                            .next(3),
-                       played(3, "Pick").previous(2).next(9), played(9, "End")}));
+                       played(3, "Pick", std::move(pickActions)).previous(2).next(9), played(9, "End")}));
         playToEnd();
         goOnTo(2);
     }
@@ -128,6 +128,31 @@ TEST_F(SendOnceTest, AFormLeftWhileItIsSentShowsItsSendOnEveryWayBackAndIsSentOn
         EXPECT_EQ(rig.count(FORMS), sentBefore + 2);
         tap("Reset");
     }
+}
+
+TEST_F(SendOnceTest, AGroupBeingSentShowsSoOnTheOtherMembersPanelAndItsOutcomeReachesIt)
+{
+    startGuide("Your grind;sendid#order;submit",
+               {form(31, "Your cup;sendid#order;submit", {field(32, "Which cup?")}).at(0, 1000)});
+    rig.holdSubmissions();
+    sendTheForm();
+    goOnTo(3);
+    EXPECT_TRUE(showsSending());
+    answerLate();
+    EXPECT_TRUE(screen().shows("sentTime"));
+    EXPECT_FALSE(offersSubmit());
+    EXPECT_EQ(rig.count(FORMS), 1);
+
+    // A failure of the group's send reaches the member's dialog as well.
+    goOnTo(2);
+    tap("Reset");
+    rig.holdSubmissions();
+    sendTheForm();
+    goOnTo(3);
+    rig.server().setServiceBehaviour(Behaviour::Fault);
+    answerLate();
+    EXPECT_TRUE(screen().shows("Try again"));
+    EXPECT_FALSE(beans().model.getElementById<OperatorFormVO>(31)->sentSuccessfully());
 }
 
 TEST_F(SendOnceTest, ARatingOrAFeedbackLeftWhileItIsSentIsSentOnceAndStaysSent)

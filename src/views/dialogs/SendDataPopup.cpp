@@ -142,6 +142,9 @@ void SendDataPopup::followRecord()
         }
         return;
     case SendState::Unsent:
+        // A send group's send carried the record along and failed.
+        if (m_state == State::Sending)
+            enter(State::SendFailed);
         return;
     }
 }

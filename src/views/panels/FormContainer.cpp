@@ -186,7 +186,9 @@ void FormContainer::openSendDialog()
 void FormContainer::reopenSendDialog()
 {
     const SendState state = m_submissions.state(m_record);
-    if (m_isCreated && !m_sendDialog.isOpen() && (state == SendState::Sending || state == SendState::Failed))
+    // A form that only goes with its group shows its rows while the group is being sent.
+    const bool showsSend = state == SendState::Failed || (state == SendState::Sending && !m_form.noSubmit());
+    if (m_isCreated && !m_sendDialog.isOpen() && showsSend)
         openSendDialog();
 }
 
