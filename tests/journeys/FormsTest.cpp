@@ -348,15 +348,7 @@ TEST_F(FormsTest, OnATouchScreenATextBoxIsAsLowAsItsLinesAndASingleLineStandsOnI
         fillIn("First", "Noa");
         EXPECT_EQ(screen().bounds("input:First").height(), 27);
         EXPECT_EQ(screen().bounds("input:Last").height(), 69);
-
-        const QQuickItem& box = screen().item("input:First");
-        const auto editors = box.findChildren<QQuickItem*>();
-        const auto editor = std::ranges::find_if(
-            editors, [](const QQuickItem* item) { return item->inherits("QQuickTextEdit"); });
-        ASSERT_NE(editor, editors.end());
-        const qreal lineBottom =
-            (*editor)->property("topPadding").toReal() + (*editor)->property("contentHeight").toReal();
-        EXPECT_NEAR((*editor)->mapToItem(&box, {0, lineBottom}).y(), 27 - inset, 0.5);
+        EXPECT_NEAR(screen().firstLineBottom("input:First"), 27 - inset, 0.5);
     }
 }
 

@@ -277,6 +277,11 @@ TEST_P(SystemStepScreenTest, TheSuggestionGrowsToItsTwoLinesOrUnderAFingerStaysO
     openFromList(GetParam().feedbackRow);
     const qreal oneLine = screen().bounds("question").height();
     EXPECT_EQ(oneLine, touch ? 27 : 44);
+    // Under a finger the single line stands on the inset of the forms' boxes: 9 in Hebrew, 6 otherwise.
+    if (touch) {
+        const int inset = GetParam().chapterNote == "hebrew" ? 9 : 6;
+        EXPECT_NEAR(screen().firstLineBottom("question"), 27 - inset, 0.5);
+    }
 
     tap("question");
     screen().type("Decaf?\nOr tea?\nOr water?");
@@ -313,7 +318,11 @@ TEST_P(SystemStepScreenTest, ACommentAloneGoesOutWithAnEmptySuggestionAboutTheSt
     openFromList(GetParam().feedbackRow);
     tap("comment");
     screen().type("Too hot.");
-    submitAndSend(rig);
+    const int writes = storage.writeCount;
+    tap("submitButton");
+    EXPECT_EQ(storage.writeCount, writes) << "Submit stores nothing, as every edit has been stored";
+    screen().click(GetParam().send);
+    rig.exchange();
     screen().wait(3s);
 
     EXPECT_THAT(rig.received("registerFeedbackSubmission"),

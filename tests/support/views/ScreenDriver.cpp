@@ -164,6 +164,19 @@ QRectF ScreenDriver::bounds(const QString& name)
     return sceneBounds(item(name));
 }
 
+qreal ScreenDriver::firstLineBottom(const QString& name)
+{
+    const QQuickItem& box = item(name);
+    const auto editors = box.findChildren<QQuickItem*>();
+    const auto editor = std::ranges::find_if(
+        editors, [](const QQuickItem* child) { return child->inherits("QQuickTextEdit"); });
+    if (editor == editors.end())
+        throw std::runtime_error(name.toStdString() + " has no editor");
+    const qreal bottom =
+        (*editor)->property("topPadding").toReal() + (*editor)->property("contentHeight").toReal();
+    return (*editor)->mapToItem(&box, {0, bottom}).y();
+}
+
 void ScreenDriver::press(QPointF point)
 {
     if (m_touchScreen) {

@@ -40,6 +40,8 @@ public:
     QList<QQuickItem*> items();
     /// In the window's coordinates, as are all points here.
     QRectF bounds(const QString& name);
+    /// How far down the text box that is named so its first line ends. Throws for a box without an editor.
+    qreal firstLineBottom(const QString& name);
 
     void press(QPointF point);
     void moveTo(QPointF point);

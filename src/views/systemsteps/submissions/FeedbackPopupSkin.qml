@@ -20,6 +20,7 @@ TitleWindowSkin {
         lines: 1
         grows: !SkinContext.hasTouch
         fitsLinesOnTouch: true
+        bottomInset: SkinContext.hebrewMode ? 9 : 6
         lineLimit: skin.host.suggestionLines
         prompt: skin.host.suggestionHint
         promptColor: "#AAAAAA"

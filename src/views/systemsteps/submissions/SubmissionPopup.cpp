@@ -104,7 +104,9 @@ void SubmissionPopup::submit()
 {
     if (!m_context.clickGate.IsValidClick() || !isSendable())
         return;
-    storeStep(Store::Device);
+    // Where every edit is stored at once, there is nothing left to store.
+    if (storeOfEdits() != Store::Device)
+        storeStep(Store::Device);
     openSendDialog();
 }
 
