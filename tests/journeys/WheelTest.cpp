@@ -11,6 +11,7 @@
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace tamo {
 namespace {
@@ -72,7 +73,8 @@ Element wheelGuide(const Options& options)
              .next(3)
              .note("Next please")
              .with({spoken(2),
-                    links(20, {"https://example.org/grind", "run:rm", "www.example.org/guide"})
+                    links(20, {"https://example.org/grind", "run:rm", "www.example.org/guide",
+                               "www.example.org:8080/x", "localhost:8080/x"})
                         .at(1000, 1000)
                         .note("About grinding;Danger"),
                     attachment(21, "cards\\Recipe.PDF")}),
@@ -451,10 +453,12 @@ TEST_P(WheelTest, AGroupOnTheMediaPaneStandsOpenWithItsTilesAtTheEndAndItsTapsHi
 
 TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
 {
-    std::vector<LinkClickedEvent::Link> clicks;
+    std::vector<std::pair<int, QString>> clicks;
     startGuide();
-    Subscription watch = beans().bus.subscribe(
-        LinkClickedEvent::LINK_CLICKED, [&](const LinkClickedEvent::Link& link) { clicks.push_back(link); });
+    Subscription watch =
+        beans().bus.subscribe(LinkClickedEvent::LINK_CLICKED, [&](const LinkClickedEvent::Link& link) {
+            clicks.emplace_back(link.id, link.url);
+        });
     beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(2)});
     ASSERT_TRUE(screen().waitFor([this] { return beans().playback.currentTime() > 1200; }));
     EXPECT_TRUE(screen().shows("About grinding"));
@@ -466,24 +470,24 @@ TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
     tap("About grinding");
     tap("Danger");
     tap("www.example.org/guide");
+    tap("www.example.org:8080/x");
+    tap("localhost:8080/x");
     tap("Recipe.PDF");
-    // An address without a scheme is of the web; one of another scheme is never opened.
-    ASSERT_EQ(clicks.size(), 2U);
-    EXPECT_EQ(clicks[0].id, 20);
-    EXPECT_EQ(clicks[0].url, "https://example.org/grind");
-    EXPECT_EQ(clicks[1].id, 20);
-    EXPECT_EQ(clicks[1].url, "www.example.org/guide");
-    ASSERT_EQ(hostPage.opened.size(), 3U);
-    EXPECT_EQ(hostPage.opened[0], QUrl("https://example.org/grind"));
-    EXPECT_EQ(hostPage.opened[1], QUrl("http://www.example.org/guide"));
+    // An address without a scheme is of the web, also where its host has a port; one of another scheme is
+    // never opened. The log keeps the address as the guide wrote it.
+    EXPECT_THAT(clicks, ElementsAre(Pair(20, "https://example.org/grind"), Pair(20, "www.example.org/guide"),
+                                    Pair(20, "www.example.org:8080/x"), Pair(20, "localhost:8080/x")));
     // The shipped guide lies beside the program, which the folder of its files names from the root.
-    EXPECT_EQ(hostPage.opened[2], QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF"));
+    EXPECT_THAT(hostPage.opened,
+                ElementsAre(QUrl("https://example.org/grind"), QUrl("http://www.example.org/guide"),
+                            QUrl("http://www.example.org:8080/x"), QUrl("http://localhost:8080/x"),
+                            QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF")));
 
     // A link that nothing on the system opens was not followed.
     hostPage.opens = false;
     tap("About grinding");
-    EXPECT_EQ(hostPage.opened.size(), 4U);
-    EXPECT_EQ(clicks.size(), 2U);
+    EXPECT_EQ(hostPage.opened.size(), 6U);
+    EXPECT_EQ(clicks.size(), 4U);
 }
 
 } // namespace
