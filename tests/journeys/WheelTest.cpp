@@ -121,6 +121,19 @@ protected:
     }
 
     void saveScreenshot(const QString& name) { screen().saveScreenshot(name + '-' + GetParam().name); }
+
+    /// On either side of the wheel the rows of an open list are as wide as its response, and the bar stands
+    /// in the room just past their right edge.
+    void expectRowsAsWideAsTheResponseAndTheBarJustPastThem(const QString& response)
+    {
+        const QRectF button = screen().bounds(response);
+        const QRectF list = screen().bounds("groupList");
+        const QRectF bar = screen().bounds("groupListBar");
+        EXPECT_EQ(list.left(), button.left());
+        EXPECT_EQ(list.width(), button.width());
+        EXPECT_GE(bar.left(), button.right());
+        EXPECT_LE(bar.right(), button.right() + GoMoreResponseButton::SCROLLER_WIDTH);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, WheelTest, testing::ValuesIn(VARIANTS), testing::PrintToStringParamName());
@@ -221,6 +234,7 @@ TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
     EXPECT_FALSE(screen().shows("Choice 690"));
     const QRectF bar = screen().bounds("groupListBar");
     EXPECT_NEAR(bar.height(), 7.5 * GoMoreResponseButton::GROUP_BUTTON_HEIGHT, 1);
+    expectRowsAsWideAsTheResponseAndTheBarJustPastThem("goTop");
     saveScreenshot("wheel-long-group");
 
     screen().drag(screen().bounds("thumb").center(), bar.topLeft() + QPointF(bar.width() / 2, 1));
@@ -232,7 +246,7 @@ TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
     EXPECT_EQ(stepId(), 691);
 }
 
-TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarWithinItsWidthAndReachesOverTheTrailToTheTopOfTheScreen)
+TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarJustPastItsRowsAndReachesOverTheTrailToTheTopOfTheScreen)
 {
     startGuide();
     screen().resize({960, 500});
@@ -241,9 +255,7 @@ TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarWithinItsWidthAndReachesOverTheTra
     saveScreenshot("wheel-long-topics-small");
     const QRectF response = screen().bounds("moreTop");
     const QRectF list = screen().bounds("groupList");
-    const QRectF bar = screen().bounds("groupListBar");
-    EXPECT_GE(bar.left(), list.right());
-    EXPECT_LE(bar.right(), response.right());
+    expectRowsAsWideAsTheResponseAndTheBarJustPastThem("moreTop");
     EXPECT_NEAR(list.bottom(), response.top(), 1);
     EXPECT_NEAR(list.top(), 0, 1);
     const QList<QQuickItem*> backToFront = screen().items();

@@ -16,7 +16,8 @@ ResponseLook {
     // A finger lights the tab only with a press whose tap would count.
     readonly property bool isTabLit: SkinContext.hasTouch ? host.isTabLit : skinState === Button.Over
 
-    // The bar of a long list stands on its right: beside a go response, within a more response's width.
+    // The bar of a long list stands just past the response's right edge, on both sides of the wheel, so that
+    // the rows keep the response's width. On the right of the wheel that room has to be on the screen.
     readonly property int barRoom: host.hasScrollBar ? 14 : 0
 
     objectName: (host.isGo ? "go" : "more") + host.responsePosition
@@ -73,7 +74,7 @@ ResponseLook {
         parent: skin.listLayer
         x: skin.x
         y: skin.y - height
-        width: skin.width - (skin.host.isGo ? 0 : skin.barRoom)
+        width: skin.width
         height: skin.host.listHeight
         visible: skin.host.isListOpen && skin.visible
         clip: true
