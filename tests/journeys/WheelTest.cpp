@@ -53,18 +53,18 @@ Element choice(int id, const QString& note, int firstStepId)
         .note(note);
 }
 
-/// A group of nine, too many to show at once.
-Elements manyChoices(int id)
+/// A group of many, nine of which are too many to show at once.
+Elements manyChoices(int id, int count)
 {
     Elements choices;
-    for (int index = 1; index <= 9; ++index)
+    for (int index = 1; index <= count; ++index)
         choices.push_back(choice(id + index * 10, "in;", id + index * 10 + 1));
     return choices;
 }
 
 /// The start screen 1; step 2 with links; 3 with a group of choices and a plain one; 4 with a random help
-/// topic and a skip; 5 with a required form; 6 with a long group and 7 with a long group of topics; 9 is the
-/// end.
+/// topic and a skip; 5 with a required form; 6 with a long group, 7 with a long group of topics and 8 with a
+/// group of seven; 9 is the end.
 Element wheelGuide(const Options& options)
 {
     return project(
@@ -91,11 +91,13 @@ Element wheelGuide(const Options& options)
                     form(50, "Brew log", {field(51, "Name;required")}).at(0, 1000).set("required", "true")}),
          step(6, "Many").with({spoken(6), choose(60, 600)}),
          step(7, "Topics").next(9).set("helpZoneId", 70).with({spoken(7), help(70, 700)}),
+         step(8, "Seven").with({spoken(8), choose(80, 800)}),
          step(9, "End").note("Once more").with({spoken(9, 500)}),
          chooseZone(300, {choice(310, "in;first", 311), choice(320, "in;second", 321), choice(330, "", 331)})
              .title("Pick a method"),
-         chooseZone(600, manyChoices(600)).title("So many ways"),
-         helpZone(700, manyChoices(700)).title("So much more"),
+         chooseZone(600, manyChoices(600, 9)).title("So many ways"),
+         helpZone(700, manyChoices(700, 9)).title("So much more"),
+         chooseZone(800, manyChoices(800, 7)).title("Seven ways"),
          helpZone(400, {choice(410, "in;", 411), choice(420, "in;", 421)})
              .title("Tell me more")
              .note("random;")},
@@ -264,6 +266,26 @@ TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarJustPastItsRowsAndReachesOverTheTr
     tap("Choice 710");
     playToEnd();
     EXPECT_EQ(stepId(), 711);
+}
+
+TEST_P(WheelTest, AShortListCutToFitTheScreenShowsItsBar)
+{
+    startGuide();
+    goOnTo(8);
+    tap("Seven ways");
+    EXPECT_EQ(screen().bounds("groupList").height(), 7 * GoMoreResponseButton::GROUP_BUTTON_HEIGHT);
+    EXPECT_FALSE(screen().shows("groupListBar")) << "all its rows show";
+
+    screen().resize({960, 500});
+    screen().click("Seven ways");
+    EXPECT_LT(screen().bounds("groupList").height(), 7 * GoMoreResponseButton::GROUP_BUTTON_HEIGHT);
+    // Clear while its seven rows come in, one after the other.
+    screen().wait(860ms);
+    EXPECT_FALSE(screen().shows("groupListBar"));
+    screen().wait(40ms);
+    EXPECT_TRUE(screen().shows("groupListBar"));
+    expectRowsAsWideAsTheResponseAndTheBarJustPastThem("goTop");
+    saveScreenshot("wheel-cut-group-small");
 }
 
 TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)

@@ -16,14 +16,15 @@ ResponseLook {
     // A finger lights the tab only with a press whose tap would count.
     readonly property bool isTabLit: SkinContext.hasTouch ? host.isTabLit : skinState === Button.Over
 
-    // The bar of a long list stands just past the response's right edge, on both sides of the wheel, so that
-    // the rows keep the response's width. On the right of the wheel that room has to be on the screen.
-    readonly property int barRoom: host.hasScrollBar ? 14 : 0
+    // The bar of a list that scrolls stands just past the response's right edge, on both sides of the wheel,
+    // so that the rows keep the response's width. On the right of the wheel that room has to be on the
+    // screen, for any group: a short list too is cut where the screen is low.
+    readonly property int barRoom: host.isGroup && host.isGo ? 14 : 0
 
     objectName: (host.isGo ? "go" : "more") + host.responsePosition
     x: host.isGo ? wheel.x + wheel.width - host.slotInset : wheel.x + host.slotInset - width
     y: parent.height - host.slotBottom - lineY - 22
-    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8 - (host.isGo ? barRoom : 0))
+    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8 - barRoom)
     // With its tab, which so takes the pointer as well. A lower response lies over the foot of a higher one.
     height: 70
     opacity: host.isShown ? 1 : 0
@@ -88,7 +89,7 @@ ResponseLook {
             required property GroupResponseRow host
             required property int index
             // The rows that show at first come in one after the other from below.
-            property real rise: index < 8 ? 1 : 0
+            property real rise: index < skin.host.slidingRowCount ? 1 : 0
 
             width: list.width
             height: skin.host.rowHeight
@@ -145,7 +146,7 @@ ResponseLook {
             }
 
             PauseAnimation {
-                duration: 8 * skin.host.rowSlideDuration
+                duration: skin.host.slidingRowCount * skin.host.rowSlideDuration
             }
 
             PropertyAction {
