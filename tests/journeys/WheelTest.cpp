@@ -104,6 +104,15 @@ Element wheelGuide(const Options& options)
         options);
 }
 
+/// How opaque the item is drawn, with all that holds it.
+qreal drawnOpacity(const QQuickItem& item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem* holder = &item; holder; holder = holder->parentItem())
+        opacity *= holder->opacity();
+    return opacity;
+}
+
 class WheelTest : public testing::TestWithParam<Variant>, protected PlayerDriver {
 protected:
     void startGuide()
@@ -225,6 +234,24 @@ TEST_P(WheelTest, AReplayMakesTheResponsesAnewAndTheyTakeNoTapsBeforeTheEnd)
     playToEnd();
     EXPECT_TRUE(screen().shows("Pick a method"));
     EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
+}
+
+TEST_P(WheelTest, TheLowestRowOfAListFadesInAndEachOneAboveItShowsWholeAsItsSlideBegins)
+{
+    startGuide();
+    goOnTo(3);
+    screen().click("Pick a method");
+    screen().wait(60ms);
+    const qreal lowest = drawnOpacity(screen().item("Choice 310"));
+    EXPECT_GT(lowest, 0.2);
+    EXPECT_LT(lowest, 0.8);
+    EXPECT_FALSE(screen().shows("Choice 320")) << "it waits for its turn";
+
+    screen().wait(80ms);
+    EXPECT_EQ(drawnOpacity(screen().item("Choice 320")), 1);
+    const QRectF sliding = screen().bounds("Choice 320");
+    screen().wait(200ms);
+    EXPECT_LT(screen().bounds("Choice 320").top(), sliding.top()) << "it was still on its way up";
 }
 
 TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)

@@ -88,8 +88,11 @@ ResponseLook {
 
             required property GroupResponseRow host
             required property int index
-            // The rows that show at first come in one after the other from below.
-            property real rise: index < skin.host.slidingRowCount ? 1 : 0
+            // The rows that show at first come in one after the other from below. The lowest fades in as it
+            // rises; each one above it shows whole from the start of its slide.
+            readonly property bool slides: index < skin.host.slidingRowCount
+            property real rise: slides ? 1 : 0
+            property real shown: slides && index > 0 ? 0 : 1
 
             width: list.width
             height: skin.host.rowHeight
@@ -104,7 +107,7 @@ ResponseLook {
             transform: Translate {
                 y: row.rise * row.height
             }
-            opacity: 1 - row.rise
+            opacity: index === 0 ? 1 - rise : shown
             onClicked: host.click()
 
             SequentialAnimation on rise {
@@ -112,6 +115,12 @@ ResponseLook {
 
                 PauseAnimation {
                     duration: Math.max(0, row.index) * skin.host.rowSlideDuration
+                }
+
+                PropertyAction {
+                    target: row
+                    property: "shown"
+                    value: 1
                 }
 
                 NumberAnimation {
