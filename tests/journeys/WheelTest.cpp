@@ -254,6 +254,22 @@ TEST_P(WheelTest, TheLowestRowOfAListFadesInAndEachOneAboveItShowsWholeAsItsSlid
     EXPECT_LT(screen().bounds("Choice 320").top(), sliding.top()) << "it was still on its way up";
 }
 
+TEST_P(WheelTest, APressOutsideAnOpenListClosesItAtOnceAndTellsTheTiles)
+{
+    startGuide();
+    goOnTo(3);
+    tap("Pick a method");
+    ASSERT_TRUE(screen().shows("Choice 310"));
+    NoticeLog tiles(beans().bus, ResponsePMEvent::GOON_HIDE_RESPONSES);
+
+    screen().press(screen().bounds("imgWheel").center());
+    EXPECT_FALSE(views().media.goResponseButtons().at(0).isListOpen());
+    EXPECT_FALSE(screen().shows("Choice 310"));
+    EXPECT_THAT(tiles.take(), ElementsAre(ResponsePMEvent::GOON_HIDE_RESPONSES.text()));
+    screen().release();
+    EXPECT_THAT(tiles.take(), IsEmpty());
+}
+
 TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
 {
     startGuide();
@@ -463,7 +479,7 @@ TEST_P(WheelTest, AFingerLightsAResponsesTabOnlyWithAPressThatTheGateWouldTakeAn
     screen().moveTo(away);
     EXPECT_FALSE(choiceButton.hasBeenClickedMultitouch());
     screen().release();
-    EXPECT_FALSE(group.isListOpen()) << "a press and a release outside the list";
+    EXPECT_FALSE(group.isListOpen()) << "a press outside the list";
 
     screen().wait(600ms);
     screen().press(choiceCentre);

@@ -174,7 +174,7 @@ ResponseLook {
         parent: skin
         visible: skin.host.isListOpen
         inside: [list, barHolder, skin]
-        onClickedOutside: skin.host.closeListFromOutside()
+        onPressedOutside: skin.host.closeListFromOutside()
         onWindowResized: skin.host.closeListFromOutside()
     }
 
