@@ -270,6 +270,31 @@ TEST_P(WheelTest, APressOutsideAnOpenListClosesItAtOnceAndTellsTheTiles)
     EXPECT_THAT(tiles.take(), IsEmpty());
 }
 
+TEST_P(WheelTest, APressedResponseAndAPressedRowAreLabelledInBlack)
+{
+    const auto colour = [this](const QString& label) {
+        return screen().item(label).property("color").value<QColor>().name();
+    };
+    const QString black = "#000000";
+    // Black from the press, whose release then answers.
+    const auto pressAndAnswer = [&](const QString& label, int reachedStepId) {
+        EXPECT_NE(colour(label), black);
+        screen().press(screen().bounds(label).center());
+        EXPECT_EQ(colour(label), black);
+        screen().release();
+        playToEnd();
+        EXPECT_EQ(stepId(), reachedStepId);
+    };
+    startGuide();
+    goOnTo(3);
+    pressAndAnswer("Choice 330", 331);
+
+    goOnTo(3);
+    tap("Pick a method");
+    EXPECT_EQ(colour("Pick a method"), black) << "a group stands pressed while its list is open";
+    pressAndAnswer("Choice 310", 311);
+}
+
 TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
 {
     startGuide();

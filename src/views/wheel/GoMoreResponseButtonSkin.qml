@@ -36,7 +36,7 @@ ResponseLook {
     isDown: skinState === Button.Down || host.isDown
     isLeftOfWheel: !host.isGo
     tint: host.isGo ? Theme.go : Theme.more
-    textColor: host.isGroup || isDown ? Theme.ink : tint
+    textColor: isDown ? Theme.pressedText : host.isGroup ? Theme.ink : tint
     label: host.label
     hint: host.hint
     icon: host.roleImage
@@ -97,7 +97,7 @@ ResponseLook {
             width: list.width
             height: skin.host.rowHeight
             tint: skin.tint
-            textColor: lookState === Button.Up ? Theme.text : Theme.ink
+            textColor: isDown ? Theme.pressedText : lookState === Button.Up ? Theme.text : Theme.ink
             isLeftOfWheel: skin.isLeftOfWheel
             textAlign: SkinContext.hebrewMode ? Text.AlignRight : Text.AlignLeft
             lineY: 46
