@@ -569,6 +569,13 @@ TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
 
     playToEnd();
     saveScreenshot("wheel-links");
+    // A link's caption is centred on its button, in a label 20 px narrower than the button.
+    const QQuickItem& caption = screen().item("About grinding");
+    const QQuickItem& button = *caption.parentItem();
+    EXPECT_EQ(caption.width(), button.width() - 20);
+    EXPECT_EQ(caption.x() + caption.width() / 2, button.width() / 2);
+    EXPECT_EQ(caption.property("horizontalAlignment").toInt(), Qt::AlignHCenter);
+
     tap("About grinding");
     tap("Danger");
     tap("www.example.org/guide");
