@@ -181,6 +181,18 @@ TEST_P(WheelTest, TheUserGoesOnThroughTheStartANextStepAndAChoiceFromAGroup)
     EXPECT_EQ(stepId(), 321);
 }
 
+TEST_P(WheelTest, ARolesPictureStandsAgainstItsLabelBeforeItInTheLanguagesDirection)
+{
+    startGuide();
+    const QRectF picture = screen().bounds("roleImage");
+    const QRectF ink = screen().bounds("Let's go");
+    const bool isHebrew = !GetParam().chapterNote.isEmpty();
+    const qreal gap = isHebrew ? picture.left() - ink.right() : ink.left() - picture.right();
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 12);
+    EXPECT_TRUE(screen().bounds("goTop").contains(picture));
+}
+
 TEST_P(WheelTest, KilledInTheMiddleTheGuideGoesOnWhereTheUserLeftWithItsCheckMarks)
 {
     startGuide();
