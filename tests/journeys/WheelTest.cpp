@@ -261,6 +261,10 @@ TEST_P(WheelTest, TheLowestRowOfAListFadesInAndEachOneAboveItShowsWholeAsItsSlid
 
     screen().wait(80ms);
     EXPECT_EQ(drawnOpacity(screen().item("Choice 320")), 1);
+    const QList<QQuickItem*> backToFront = screen().items();
+    EXPECT_GT(backToFront.indexOf(&screen().item("Choice 310")),
+              backToFront.indexOf(&screen().item("Choice 320")))
+        << "it comes out from behind the row below it";
     const QRectF sliding = screen().bounds("Choice 320");
     screen().wait(200ms);
     EXPECT_LT(screen().bounds("Choice 320").top(), sliding.top()) << "it was still on its way up";

@@ -94,6 +94,8 @@ ResponseLook {
             property real rise: slides ? 1 : 0
             property real shown: slides && index > 0 ? 0 : 1
 
+            // A lower row is drawn over the rows above it, which so come out from behind it.
+            z: -index
             width: list.width
             height: skin.host.rowHeight
             tint: skin.tint
