@@ -11,6 +11,7 @@
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace tamo {
 namespace {
@@ -52,18 +53,18 @@ Element choice(int id, const QString& note, int firstStepId)
         .note(note);
 }
 
-/// A group of nine, too many to show at once.
-Elements manyChoices(int id)
+/// A group of many, nine of which are too many to show at once.
+Elements manyChoices(int id, int count)
 {
     Elements choices;
-    for (int index = 1; index <= 9; ++index)
+    for (int index = 1; index <= count; ++index)
         choices.push_back(choice(id + index * 10, "in;", id + index * 10 + 1));
     return choices;
 }
 
 /// The start screen 1; step 2 with links; 3 with a group of choices and a plain one; 4 with a random help
-/// topic and a skip; 5 with a required form; 6 with a long group and 7 with a long group of topics; 9 is the
-/// end.
+/// topic and a skip; 5 with a required form; 6 with a long group, 7 with a long group of topics and 8 with a
+/// group of seven; 9 is the end.
 Element wheelGuide(const Options& options)
 {
     return project(
@@ -72,7 +73,8 @@ Element wheelGuide(const Options& options)
              .next(3)
              .note("Next please")
              .with({spoken(2),
-                    links(20, {"https://example.org/grind", "run:rm", "www.example.org/guide"})
+                    links(20, {"https://example.org/grind", "run:rm", "www.example.org/guide",
+                               "www.example.org:8080/x", "localhost:8080/x"})
                         .at(1000, 1000)
                         .note("About grinding;Danger"),
                     attachment(21, "cards\\Recipe.PDF")}),
@@ -89,15 +91,26 @@ Element wheelGuide(const Options& options)
                     form(50, "Brew log", {field(51, "Name;required")}).at(0, 1000).set("required", "true")}),
          step(6, "Many").with({spoken(6), choose(60, 600)}),
          step(7, "Topics").next(9).set("helpZoneId", 70).with({spoken(7), help(70, 700)}),
+         step(8, "Seven").with({spoken(8), choose(80, 800)}),
          step(9, "End").note("Once more").with({spoken(9, 500)}),
          chooseZone(300, {choice(310, "in;first", 311), choice(320, "in;second", 321), choice(330, "", 331)})
              .title("Pick a method"),
-         chooseZone(600, manyChoices(600)).title("So many ways"),
-         helpZone(700, manyChoices(700)).title("So much more"),
+         chooseZone(600, manyChoices(600, 9)).title("So many ways"),
+         helpZone(700, manyChoices(700, 9)).title("So much more"),
+         chooseZone(800, manyChoices(800, 7)).title("Seven ways"),
          helpZone(400, {choice(410, "in;", 411), choice(420, "in;", 421)})
              .title("Tell me more")
              .note("random;")},
         options);
+}
+
+/// How opaque the item is drawn, with all that holds it.
+qreal drawnOpacity(const QQuickItem& item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem* holder = &item; holder; holder = holder->parentItem())
+        opacity *= holder->opacity();
+    return opacity;
 }
 
 class WheelTest : public testing::TestWithParam<Variant>, protected PlayerDriver {
@@ -119,6 +132,19 @@ protected:
     }
 
     void saveScreenshot(const QString& name) { screen().saveScreenshot(name + '-' + GetParam().name); }
+
+    /// On either side of the wheel the rows of an open list are as wide as its response, and the bar stands
+    /// in the room just past their right edge.
+    void expectRowsAsWideAsTheResponseAndTheBarJustPastThem(const QString& response)
+    {
+        const QRectF button = screen().bounds(response);
+        const QRectF list = screen().bounds("groupList");
+        const QRectF bar = screen().bounds("groupListBar");
+        EXPECT_EQ(list.left(), button.left());
+        EXPECT_EQ(list.width(), button.width());
+        EXPECT_GE(bar.left(), button.right());
+        EXPECT_LE(bar.right(), button.right() + GoMoreResponseButton::SCROLLER_WIDTH);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, WheelTest, testing::ValuesIn(VARIANTS), testing::PrintToStringParamName());
@@ -153,6 +179,18 @@ TEST_P(WheelTest, TheUserGoesOnThroughTheStartANextStepAndAChoiceFromAGroup)
     tap("Go on where I left");
     playToEnd();
     EXPECT_EQ(stepId(), 321);
+}
+
+TEST_P(WheelTest, ARolesPictureStandsAgainstItsLabelBeforeItInTheLanguagesDirection)
+{
+    startGuide();
+    const QRectF picture = screen().bounds("roleImage");
+    const QRectF ink = screen().bounds("Let's go");
+    const bool isHebrew = !GetParam().chapterNote.isEmpty();
+    const qreal gap = isHebrew ? picture.left() - ink.right() : ink.left() - picture.right();
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 12);
+    EXPECT_TRUE(screen().bounds("goTop").contains(picture));
 }
 
 TEST_P(WheelTest, KilledInTheMiddleTheGuideGoesOnWhereTheUserLeftWithItsCheckMarks)
@@ -210,6 +248,69 @@ TEST_P(WheelTest, AReplayMakesTheResponsesAnewAndTheyTakeNoTapsBeforeTheEnd)
     EXPECT_THAT(goTexts(), ElementsAre("Pick a method", "Choice 330"));
 }
 
+TEST_P(WheelTest, TheLowestRowOfAListFadesInAndEachOneAboveItShowsWholeAsItsSlideBegins)
+{
+    startGuide();
+    goOnTo(3);
+    screen().click("Pick a method");
+    screen().wait(60ms);
+    const qreal lowest = drawnOpacity(screen().item("Choice 310"));
+    EXPECT_GT(lowest, 0.2);
+    EXPECT_LT(lowest, 0.8);
+    EXPECT_FALSE(screen().shows("Choice 320")) << "it waits for its turn";
+
+    screen().wait(80ms);
+    EXPECT_EQ(drawnOpacity(screen().item("Choice 320")), 1);
+    const QList<QQuickItem*> backToFront = screen().items();
+    EXPECT_GT(backToFront.indexOf(&screen().item("Choice 310")),
+              backToFront.indexOf(&screen().item("Choice 320")))
+        << "it comes out from behind the row below it";
+    const QRectF sliding = screen().bounds("Choice 320");
+    screen().wait(200ms);
+    EXPECT_LT(screen().bounds("Choice 320").top(), sliding.top()) << "it was still on its way up";
+}
+
+TEST_P(WheelTest, APressOutsideAnOpenListClosesItAtOnceAndTellsTheTiles)
+{
+    startGuide();
+    goOnTo(3);
+    tap("Pick a method");
+    ASSERT_TRUE(screen().shows("Choice 310"));
+    NoticeLog tiles(beans().bus, ResponsePMEvent::GOON_HIDE_RESPONSES);
+
+    screen().press(screen().bounds("imgWheel").center());
+    EXPECT_FALSE(views().media.goResponseButtons().at(0).isListOpen());
+    EXPECT_FALSE(screen().shows("Choice 310"));
+    EXPECT_THAT(tiles.take(), ElementsAre(ResponsePMEvent::GOON_HIDE_RESPONSES.text()));
+    screen().release();
+    EXPECT_THAT(tiles.take(), IsEmpty());
+}
+
+TEST_P(WheelTest, APressedResponseAndAPressedRowAreLabelledInBlack)
+{
+    const auto colour = [this](const QString& label) {
+        return screen().item(label).property("color").value<QColor>().name();
+    };
+    const QString black = "#000000";
+    // Black from the press, whose release then answers.
+    const auto pressAndAnswer = [&](const QString& label, int reachedStepId) {
+        EXPECT_NE(colour(label), black);
+        screen().press(screen().bounds(label).center());
+        EXPECT_EQ(colour(label), black);
+        screen().release();
+        playToEnd();
+        EXPECT_EQ(stepId(), reachedStepId);
+    };
+    startGuide();
+    goOnTo(3);
+    pressAndAnswer("Choice 330", 331);
+
+    goOnTo(3);
+    tap("Pick a method");
+    EXPECT_EQ(colour("Pick a method"), black) << "a group stands pressed while its list is open";
+    pressAndAnswer("Choice 310", 311);
+}
+
 TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
 {
     startGuide();
@@ -219,6 +320,7 @@ TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
     EXPECT_FALSE(screen().shows("Choice 690"));
     const QRectF bar = screen().bounds("groupListBar");
     EXPECT_NEAR(bar.height(), 7.5 * GoMoreResponseButton::GROUP_BUTTON_HEIGHT, 1);
+    expectRowsAsWideAsTheResponseAndTheBarJustPastThem("goTop");
     saveScreenshot("wheel-long-group");
 
     screen().drag(screen().bounds("thumb").center(), bar.topLeft() + QPointF(bar.width() / 2, 1));
@@ -230,7 +332,7 @@ TEST_P(WheelTest, ALongGroupListScrollsWithItsBar)
     EXPECT_EQ(stepId(), 691);
 }
 
-TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarWithinItsWidthAndReachesOverTheTrailToTheTopOfTheScreen)
+TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarJustPastItsRowsAndReachesOverTheTrailToTheTopOfTheScreen)
 {
     startGuide();
     screen().resize({960, 500});
@@ -239,9 +341,7 @@ TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarWithinItsWidthAndReachesOverTheTra
     saveScreenshot("wheel-long-topics-small");
     const QRectF response = screen().bounds("moreTop");
     const QRectF list = screen().bounds("groupList");
-    const QRectF bar = screen().bounds("groupListBar");
-    EXPECT_GE(bar.left(), list.right());
-    EXPECT_LE(bar.right(), response.right());
+    expectRowsAsWideAsTheResponseAndTheBarJustPastThem("moreTop");
     EXPECT_NEAR(list.bottom(), response.top(), 1);
     EXPECT_NEAR(list.top(), 0, 1);
     const QList<QQuickItem*> backToFront = screen().items();
@@ -250,6 +350,26 @@ TEST_P(WheelTest, ALongListOfTopicsKeepsItsBarWithinItsWidthAndReachesOverTheTra
     tap("Choice 710");
     playToEnd();
     EXPECT_EQ(stepId(), 711);
+}
+
+TEST_P(WheelTest, AShortListCutToFitTheScreenShowsItsBar)
+{
+    startGuide();
+    goOnTo(8);
+    tap("Seven ways");
+    EXPECT_EQ(screen().bounds("groupList").height(), 7 * GoMoreResponseButton::GROUP_BUTTON_HEIGHT);
+    EXPECT_FALSE(screen().shows("groupListBar")) << "all its rows show";
+
+    screen().resize({960, 500});
+    screen().click("Seven ways");
+    EXPECT_LT(screen().bounds("groupList").height(), 7 * GoMoreResponseButton::GROUP_BUTTON_HEIGHT);
+    // Clear while its seven rows come in, one after the other.
+    screen().wait(860ms);
+    EXPECT_FALSE(screen().shows("groupListBar"));
+    screen().wait(40ms);
+    EXPECT_TRUE(screen().shows("groupListBar"));
+    expectRowsAsWideAsTheResponseAndTheBarJustPastThem("goTop");
+    saveScreenshot("wheel-cut-group-small");
 }
 
 TEST_P(WheelTest, ARandomTopicOpensOneOfItsMembersAndTheSkipShowsItsKind)
@@ -400,7 +520,7 @@ TEST_P(WheelTest, AFingerLightsAResponsesTabOnlyWithAPressThatTheGateWouldTakeAn
     screen().moveTo(away);
     EXPECT_FALSE(choiceButton.hasBeenClickedMultitouch());
     screen().release();
-    EXPECT_FALSE(group.isListOpen()) << "a press and a release outside the list";
+    EXPECT_FALSE(group.isListOpen()) << "a press outside the list";
 
     screen().wait(600ms);
     screen().press(choiceCentre);
@@ -451,10 +571,12 @@ TEST_P(WheelTest, AGroupOnTheMediaPaneStandsOpenWithItsTilesAtTheEndAndItsTapsHi
 
 TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
 {
-    std::vector<LinkClickedEvent::Link> clicks;
+    std::vector<std::pair<int, QString>> clicks;
     startGuide();
-    Subscription watch = beans().bus.subscribe(
-        LinkClickedEvent::LINK_CLICKED, [&](const LinkClickedEvent::Link& link) { clicks.push_back(link); });
+    Subscription watch =
+        beans().bus.subscribe(LinkClickedEvent::LINK_CLICKED, [&](const LinkClickedEvent::Link& link) {
+            clicks.emplace_back(link.id, link.url);
+        });
     beans().bus.raise(ResponsePMEvent::GOON_ITEM_CLICK, {beans().model.getElementById<StepVO>(2)});
     ASSERT_TRUE(screen().waitFor([this] { return beans().playback.currentTime() > 1200; }));
     EXPECT_TRUE(screen().shows("About grinding"));
@@ -463,27 +585,34 @@ TEST_P(WheelTest, LinksAndAttachmentsOpenThroughTheSystemsOpener)
 
     playToEnd();
     saveScreenshot("wheel-links");
+    // A link's caption is centred on its button, in a label 20 px narrower than the button.
+    const QQuickItem& caption = screen().item("About grinding");
+    const QQuickItem& button = *caption.parentItem();
+    EXPECT_EQ(caption.width(), button.width() - 20);
+    EXPECT_EQ(caption.x() + caption.width() / 2, button.width() / 2);
+    EXPECT_EQ(caption.property("horizontalAlignment").toInt(), Qt::AlignHCenter);
+
     tap("About grinding");
     tap("Danger");
     tap("www.example.org/guide");
+    tap("www.example.org:8080/x");
+    tap("localhost:8080/x");
     tap("Recipe.PDF");
-    // An address without a scheme is of the web; one of another scheme is never opened.
-    ASSERT_EQ(clicks.size(), 2U);
-    EXPECT_EQ(clicks[0].id, 20);
-    EXPECT_EQ(clicks[0].url, "https://example.org/grind");
-    EXPECT_EQ(clicks[1].id, 20);
-    EXPECT_EQ(clicks[1].url, "www.example.org/guide");
-    ASSERT_EQ(hostPage.opened.size(), 3U);
-    EXPECT_EQ(hostPage.opened[0], QUrl("https://example.org/grind"));
-    EXPECT_EQ(hostPage.opened[1], QUrl("http://www.example.org/guide"));
+    // An address without a scheme is of the web, also where its host has a port; one of another scheme is
+    // never opened. The log keeps the address as the guide wrote it.
+    EXPECT_THAT(clicks, ElementsAre(Pair(20, "https://example.org/grind"), Pair(20, "www.example.org/guide"),
+                                    Pair(20, "www.example.org:8080/x"), Pair(20, "localhost:8080/x")));
     // The shipped guide lies beside the program, which the folder of its files names from the root.
-    EXPECT_EQ(hostPage.opened[2], QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF"));
+    EXPECT_THAT(hostPage.opened,
+                ElementsAre(QUrl("https://example.org/grind"), QUrl("http://www.example.org/guide"),
+                            QUrl("http://www.example.org:8080/x"), QUrl("http://localhost:8080/x"),
+                            QUrl::fromLocalFile("/program/tamoproj/cards/Recipe.PDF")));
 
     // A link that nothing on the system opens was not followed.
     hostPage.opens = false;
     tap("About grinding");
-    EXPECT_EQ(hostPage.opened.size(), 4U);
-    EXPECT_EQ(clicks.size(), 2U);
+    EXPECT_EQ(hostPage.opened.size(), 6U);
+    EXPECT_EQ(clicks.size(), 4U);
 }
 
 } // namespace

@@ -1,20 +1,31 @@
 import QtQuick
 import Tamo.Controls
 
-// What the horizontal and the vertical scroll bar have in common.
+// What the horizontal and the vertical scroll bar have in common: the track picture, and over it the track
+// and the thumb, which the bar works as two buttons.
 ScrollBar {
     id: bar
 
-    property alias trackPicture: track.source
+    property alias trackPicture: trackPicture.source
     property alias thumbPicture: thumb.source
 
     opacity: enabled && !inactive ? 1 : Theme.disabledOpacity
 
     Picture {
-        id: track
+        id: trackPicture
 
+        objectName: "trackPicture"
+        anchors.fill: parent
+    }
+
+    // The groove that a press on it pages along. It dims as a whole under the pointer and the press, and
+    // the picture behind it stays as it is.
+    Rectangle {
         objectName: "track"
         anchors.fill: parent
+        anchors.margins: 3
+        radius: Math.min(width, height) / 2
+        color: Theme.line
         opacity: bar.trackState === Button.Over ? 0.7 : bar.trackState === Button.Up ? 1 : 0.5
     }
 

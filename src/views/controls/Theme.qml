@@ -15,6 +15,8 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color mutedText: "#B9C6CF"
     readonly property color disabledText: "#B2B2B2"
+    // The label of a response, or of a row of its list, while it is pressed.
+    readonly property color pressedText: "#000000"
 
     readonly property color accent: "#00B0D8"
     readonly property color accentOver: "#3CC8E8"

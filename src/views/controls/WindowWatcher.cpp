@@ -13,6 +13,8 @@ bool WindowWatcher::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
         m_isPressedOutside = isVisible() && isOutside(*event);
+        if (m_isPressedOutside)
+            emit pressedOutside();
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:

@@ -18,6 +18,8 @@ public:
     QQmlListProperty<QQuickItem> inside() { return {this, &m_inside}; }
 
 signals:
+    /// A press came down outside, before its target has heard of it.
+    void pressedOutside();
     /// Both a press and its release were outside.
     void clickedOutside();
     void windowResized();

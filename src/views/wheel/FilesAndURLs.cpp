@@ -9,6 +9,7 @@
 #include "playback/PreviewEvent.h"
 #include "playback/PreviewPMEvent.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace tamo {
@@ -51,11 +52,14 @@ bool isWebAddress(const QUrl& address)
     return address.isValid() && SCHEMES.contains(address.scheme().toLower());
 }
 
-/// A link that names no scheme ("www.example.org/guide") is an address of the web.
+/// A link that names no scheme ("www.example.org/guide") is an address of the web. Before a port
+/// ("localhost:8080/x") stands a host, which an address would otherwise read as its scheme.
 QUrl linkAddress(const QString& url)
 {
+    static const QRegularExpression HOST_AND_PORT(QStringLiteral("^[^:/?#]+:[0-9]+([/?#]|$)"));
     const QUrl address(url);
-    return address.scheme().isEmpty() && !url.isEmpty() ? QUrl(QStringLiteral("http://") + url) : address;
+    const bool namesNoScheme = address.scheme().isEmpty() || HOST_AND_PORT.match(url).hasMatch();
+    return namesNoScheme && !url.isEmpty() ? QUrl(QStringLiteral("http://") + url) : address;
 }
 
 /// A local attachment lies where the guide's media lie, which for the shipped guide is beside the program.

@@ -49,19 +49,25 @@ Flickable {
                     id: iconDisplay
 
                     anchors.left: parent.left
-                    anchors.leftMargin: 12
+                    anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     source: button.host.icon
                 }
 
+                // A link's caption is centred on the whole button, in a label 10 px in from either side that
+                // keeps as clear of the icon's side as of the other. A file's name follows its icon.
                 Label {
                     id: labelDisplay
 
-                    anchors.left: iconDisplay.right
-                    anchors.leftMargin: 8
+                    readonly property real iconRoom: iconDisplay.anchors.leftMargin + iconDisplay.width + 2 - 10
+
+                    anchors.left: button.host.isLink ? parent.left : iconDisplay.right
+                    anchors.leftMargin: button.host.isLink ? 10 : 8
                     anchors.right: parent.right
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: button.host.isLink ? 10 : 8
                     anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: button.host.isLink ? iconRoom : 0
+                    rightPadding: leftPadding
                     horizontalAlignment: button.host.isLink ? Text.AlignHCenter : Text.AlignLeft
                     size: 12
                     wrapMode: Text.Wrap

@@ -83,9 +83,10 @@ class GoMoreResponseButton : public QObject {
     Q_PROPERTY(bool isListOpen READ isListOpen NOTIFY isListOpenChanged)
     Q_PROPERTY(tamo::HostListModel* rows READ rows CONSTANT)
     Q_PROPERTY(qreal listHeight READ listHeight NOTIFY listHeightChanged)
-    Q_PROPERTY(bool hasScrollBar READ hasScrollBar CONSTANT)
+    Q_PROPERTY(bool hasScrollBar READ hasScrollBar NOTIFY listHeightChanged)
     Q_PROPERTY(int rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(int rowSlideDuration READ rowSlideDuration CONSTANT)
+    Q_PROPERTY(int slidingRowCount READ slidingRowCount CONSTANT)
     Q_PROPERTY(qreal roomAbove MEMBER m_roomAbove WRITE setRoomAbove NOTIFY listHeightChanged)
 
 public:
@@ -94,6 +95,8 @@ public:
     static constexpr qreal MAX_VISIBLE_GROUP_ITEMS = 7.5;
     static constexpr qreal MIN_VISIBLE_GROUP_ITEMS = 2.5;
     static constexpr int GROUP_ELEMENT_MOVE_IN_DURATION = 125;
+    /// The rows that come in one after the other from below; those above them stand in place at once.
+    static constexpr int SLIDING_ROWS = 8;
     static constexpr int END_OF_STEP_RESPONSES_SHOW_DURATION = 250;
     /// By slot, from the top one down.
     static constexpr int SLOT_INSETS[] = {130, 60, 0};
@@ -150,10 +153,12 @@ public:
     bool isListOpen() const { return m_isListOpen; }
     HostListModel* rows() { return &m_rows; }
     qreal listHeight() const;
-    /// A list too long to show whole scrolls, with a bar beside it.
-    bool hasScrollBar() const { return std::ssize(m_spec.members) > MAX_VISIBLE_GROUP_ITEMS; }
+    /// A list that shows fewer rows than it holds, being long or cut to fit the screen, has a bar beside it,
+    /// so that it shows that it scrolls.
+    bool hasScrollBar() const { return listHeight() < qreal(m_rows.size()) * GROUP_BUTTON_HEIGHT; }
     static int rowHeight() { return GROUP_BUTTON_HEIGHT; }
     static int rowSlideDuration() { return GROUP_ELEMENT_MOVE_IN_DURATION; }
+    int slidingRowCount() const { return std::min(int(std::ssize(m_spec.members)), SLIDING_ROWS); }
     void setRoomAbove(qreal room);
 
 signals:

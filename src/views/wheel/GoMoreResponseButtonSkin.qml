@@ -16,13 +16,15 @@ ResponseLook {
     // A finger lights the tab only with a press whose tap would count.
     readonly property bool isTabLit: SkinContext.hasTouch ? host.isTabLit : skinState === Button.Over
 
-    // The bar of a long list stands on its right: beside a go response, within a more response's width.
-    readonly property int barRoom: host.hasScrollBar ? 14 : 0
+    // The bar of a list that scrolls stands just past the response's right edge, on both sides of the wheel,
+    // so that the rows keep the response's width. On the right of the wheel that room has to be on the
+    // screen, for any group: a short list too is cut where the screen is low.
+    readonly property int barRoom: host.isGroup && host.isGo ? 14 : 0
 
     objectName: (host.isGo ? "go" : "more") + host.responsePosition
     x: host.isGo ? wheel.x + wheel.width - host.slotInset : wheel.x + host.slotInset - width
     y: parent.height - host.slotBottom - lineY - 22
-    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8 - (host.isGo ? barRoom : 0))
+    width: Math.min(implicitWidth, wheel.x + host.slotInset - 8 - barRoom)
     // With its tab, which so takes the pointer as well. A lower response lies over the foot of a higher one.
     height: 70
     opacity: host.isShown ? 1 : 0
@@ -34,7 +36,7 @@ ResponseLook {
     isDown: skinState === Button.Down || host.isDown
     isLeftOfWheel: !host.isGo
     tint: host.isGo ? Theme.go : Theme.more
-    textColor: host.isGroup || isDown ? Theme.ink : tint
+    textColor: isDown ? Theme.pressedText : host.isGroup ? Theme.ink : tint
     label: host.label
     hint: host.hint
     icon: host.roleImage
@@ -73,7 +75,7 @@ ResponseLook {
         parent: skin.listLayer
         x: skin.x
         y: skin.y - height
-        width: skin.width - (skin.host.isGo ? 0 : skin.barRoom)
+        width: skin.width
         height: skin.host.listHeight
         visible: skin.host.isListOpen && skin.visible
         clip: true
@@ -86,13 +88,18 @@ ResponseLook {
 
             required property GroupResponseRow host
             required property int index
-            // The rows that show at first come in one after the other from below.
-            property real rise: index < 8 ? 1 : 0
+            // The rows that show at first come in one after the other from below. The lowest fades in as it
+            // rises; each one above it shows whole from the start of its slide.
+            readonly property bool slides: index < skin.host.slidingRowCount
+            property real rise: slides ? 1 : 0
+            property real shown: slides && index > 0 ? 0 : 1
 
+            // A lower row is drawn over the rows above it, which so come out from behind it.
+            z: -index
             width: list.width
             height: skin.host.rowHeight
             tint: skin.tint
-            textColor: lookState === Button.Up ? Theme.text : Theme.ink
+            textColor: isDown ? Theme.pressedText : lookState === Button.Up ? Theme.text : Theme.ink
             isLeftOfWheel: skin.isLeftOfWheel
             textAlign: SkinContext.hebrewMode ? Text.AlignRight : Text.AlignLeft
             lineY: 46
@@ -102,7 +109,7 @@ ResponseLook {
             transform: Translate {
                 y: row.rise * row.height
             }
-            opacity: 1 - row.rise
+            opacity: index === 0 ? 1 - rise : shown
             onClicked: host.click()
 
             SequentialAnimation on rise {
@@ -110,6 +117,12 @@ ResponseLook {
 
                 PauseAnimation {
                     duration: Math.max(0, row.index) * skin.host.rowSlideDuration
+                }
+
+                PropertyAction {
+                    target: row
+                    property: "shown"
+                    value: 1
                 }
 
                 NumberAnimation {
@@ -144,7 +157,7 @@ ResponseLook {
             }
 
             PauseAnimation {
-                duration: 8 * skin.host.rowSlideDuration
+                duration: skin.host.slidingRowCount * skin.host.rowSlideDuration
             }
 
             PropertyAction {
@@ -163,7 +176,7 @@ ResponseLook {
         parent: skin
         visible: skin.host.isListOpen
         inside: [list, barHolder, skin]
-        onClickedOutside: skin.host.closeListFromOutside()
+        onPressedOutside: skin.host.closeListFromOutside()
         onWindowResized: skin.host.closeListFromOutside()
     }
 

@@ -60,8 +60,17 @@ TouchPressButton {
         height: button.lineY + 1
     }
 
+    // The marks stand at the end far from the wheel. The role picture stands against the label, before it in
+    // the label's direction: on its left in English and on its right in Hebrew.
     Item {
         id: grp
+
+        readonly property real iconRoom: iconDisplay.visible && iconDisplay.width ? iconDisplay.width + 8 : 0
+        readonly property real marksRoom: marksRow.visible && marksRow.width ? marksRow.width + 6 : 0
+        // The room beside the marks, for the picture and the label.
+        readonly property real roomLeft: button.isLeftOfWheel ? marksRoom : 0
+        readonly property real roomRight: width - (button.isLeftOfWheel ? 0 : marksRoom)
+        readonly property bool isIconOnTheRight: labelDisplay.horizontalAlignment === Text.AlignRight
 
         objectName: "grp"
         x: 16
@@ -73,6 +82,8 @@ TouchPressButton {
         Picture {
             id: iconDisplay
 
+            objectName: "roleImage"
+            x: grp.isIconOnTheRight ? grp.roomRight - width : grp.roomLeft
             anchors.verticalCenter: parent.verticalCenter
             visible: button.enabled
         }
@@ -87,12 +98,9 @@ TouchPressButton {
         }
 
         Column {
-            readonly property real iconRoom: iconDisplay.visible && iconDisplay.width ? iconDisplay.width + 8 : 0
-            readonly property real marksRoom: marksRow.visible && marksRow.width ? marksRow.width + 6 : 0
-
-            x: iconRoom + (button.isLeftOfWheel ? marksRoom : 0)
+            x: grp.roomLeft + (grp.isIconOnTheRight ? 0 : grp.iconRoom)
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - iconRoom - marksRoom
+            width: grp.roomRight - grp.roomLeft - grp.iconRoom
             spacing: hintDisplay.hebrewMode ? -3 : 0
 
             Label {

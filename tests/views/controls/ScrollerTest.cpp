@@ -61,6 +61,7 @@ TEST_F(ScrollerTest, TheTrackDimsWhileItIsHoveredOrPressedAndTheThumbLeavesItAsI
 
     screen.moveTo({x, 80});
     EXPECT_EQ(track(), 0.7);
+    EXPECT_EQ(screen.item("trackPicture").opacity(), 1) << "the picture behind the track does not dim";
     screen.moveTo({x, 10});
     EXPECT_EQ(track(), 1) << "over the thumb";
     screen.press({x, 10});
@@ -74,6 +75,23 @@ TEST_F(ScrollerTest, TheTrackDimsWhileItIsHoveredOrPressedAndTheThumbLeavesItAsI
     EXPECT_EQ(track(), 0.7);
     screen.moveTo({x, 300});
     EXPECT_EQ(track(), 1);
+}
+
+TEST_F(ScrollerTest, TheBarDrawsItsTrackPictureBehindAFilledTrackAndTheThumb)
+{
+    ScreenDriver& screen = rig.show(R"(Item {
+        Flickable { id: view; width: 100; height: 100; contentWidth: 200 }
+        HScrollBarSkin { objectName: "bar"; y: 100; width: 100; viewport: view }
+    })");
+    QQuickItem& picture = screen.item("trackPicture");
+    QQuickItem& track = screen.item("track");
+    EXPECT_EQ(picture.property("source").toUrl().fileName(), "horizontalTrack.svg");
+    EXPECT_EQ(screen.bounds("trackPicture"), screen.bounds("bar"));
+    EXPECT_TRUE(track.inherits("QQuickRectangle"));
+    EXPECT_TRUE(screen.bounds("trackPicture").contains(screen.bounds("track")));
+    const QList<QQuickItem*> backToFront = screen.items();
+    EXPECT_LT(backToFront.indexOf(&picture), backToFront.indexOf(&track));
+    EXPECT_LT(backToFront.indexOf(&track), backToFront.indexOf(&screen.item("thumb")));
 }
 
 TEST_F(ScrollerTest, ABarWithNothingToScrollIsFaintAndHasNoThumb)
