@@ -2,6 +2,9 @@
 #include "support/app/PlayerDriver.h"
 #include "support/core/NoticeLog.h"
 
+#include <QFont>
+#include <QFontInfo>
+
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
@@ -24,7 +27,9 @@ TEST(PlayerWindowTest, TheAboutBoxClosesOnAClickInsideOrOutside)
         screen.click("About");
         screen.wait(200ms);
         screen.saveScreenshot("about");
-        EXPECT_TRUE(screen.shows("Version 1.0"));
+        const auto font = screen.item("Version 1.0").property("font").value<QFont>();
+        EXPECT_EQ(font.family(), "FbSpoilerEng");
+        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << "as any face that does not come with it";
         EXPECT_FALSE(screen.item("btnSettings").property("selected").toBool());
 
         screen.click(point);
