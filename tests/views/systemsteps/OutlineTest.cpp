@@ -150,6 +150,18 @@ TEST_F(OutlineTest, AClickWhileRowsSlideInOpensNoStepButStillClosesTheOtherRows)
     EXPECT_TRUE(path.isOpen());
 }
 
+TEST_F(OutlineTest, AResponseToTheSelectedStepGlowsAtOnceAndItsTargetDoesNot)
+{
+    openGuide({played(2).next(3), played(3).next(99).with({skip(30, 3, "Once more.")}), step(99)});
+    OutlineRow& selected = click(row(3));
+    ASSERT_TRUE(selected.glows);
+
+    EXPECT_FALSE(row(99, &selected).glows);
+    OutlineRow& onceMore = row(3, &selected);
+    EXPECT_TRUE(onceMore.glows);
+    EXPECT_FALSE(click(onceMore).children.front()->glows);
+}
+
 TEST_F(OutlineTest, AHiddenChoiceIsRevealedByItsTargetAndConcealedAgainWhenItCloses)
 {
     openGuide({played(2).with({choose(20, 30)}),
