@@ -3,6 +3,7 @@
 #include "support/views/SkinRig.h"
 #include "views/systemsteps/outline/OutlineClicks.h"
 #include "views/systemsteps/outline/OutlineImageButton.h"
+#include "views/systemsteps/outline/OutlineLayout.h"
 #include "views/systemsteps/outline/OutlineMoves.h"
 #include "views/systemsteps/outline/OutlinePictures.h"
 #include "views/systemsteps/outline/OutlineRows.h"
@@ -80,6 +81,29 @@ TEST_F(OutlineTest, NestedPathsCycleTheirColoursAndRepeatTheLayersAboveAsMarkers
     EXPECT_THAT(OutlinePictures::markersOf(stepOfC),
                 ElementsAre(outlineStepMarkerHome, outlineStepMarkerPathA, outlineStepMarkerPathB,
                             outlineStepMarkerPathC));
+}
+
+TEST_F(OutlineTest, TheRowsOfAPathRepeatItsHomeMarkerOverItsOwnAndEndWhereItEnds)
+{
+    openGuide({played(2).with({choose(20, 30)}),
+               chooseZone(30, {content(31, {played(4).with({choose(40, 50)})})}),
+               chooseZone(50, {content(51, {played(6)})})});
+    OutlineRow& path = click(row(31));
+    OutlineRow& inner = click(row(51, &path));
+    OutlineLayout layout;
+    layout.place(rows.topLevel(), 600);
+    const auto homeMarkerX = [&](const OutlineRow& shown) {
+        return layout.find(shown.id())->bounds.x() + OutlinePictures::markersX(shown);
+    };
+    const auto rightEdge = [&](const OutlineRow& shown) { return layout.find(shown.id())->bounds.right(); };
+
+    EXPECT_EQ(OutlinePictures::markersX(path), 0);
+    for (const OutlineRow* inPath : {&row(4, &path), &inner, &row(6, &inner)}) {
+        SCOPED_TRACE(inPath->outlineStep().stepId());
+        EXPECT_EQ(OutlinePictures::markersX(*inPath), OutlineLayout::GROUP_MARKER_OFFSET);
+        EXPECT_EQ(homeMarkerX(*inPath), homeMarkerX(path));
+        EXPECT_EQ(rightEdge(*inPath), rightEdge(path));
+    }
 }
 
 TEST_F(OutlineTest, EachLevelOfHelpInsideHelpTakesTheNextColourAndAPathInHelpKeepsItsLevel)
@@ -205,11 +229,13 @@ TEST(OutlineRowSkinTest, MarkersStandSideBySideAndTheLabelFollowsTheLast)
         EXPECT_EQ(row.labelX(), labelX) << markers.size() << " markers";
     }
 
-    row.setLook({.label = "Grind", .markers = {marker, marker, marker}, .bounds = {0, 0, 370, 30}});
+    row.setLook(
+        {.label = "Grind", .markers = {marker, marker, marker}, .markersX = -25, .bounds = {25, 0, 370, 30}});
     ScreenDriver& screen = rig.show(QUrl("qrc:/Tamo/Outline/OutlineImageButtonSkin.qml"), row);
-    EXPECT_EQ(screen.bounds("marker 1"), QRectF(75, 0, 75, 30));
+    EXPECT_EQ(screen.bounds("marker 0"), QRectF(0, 0, 75, 30))
+        << "a repeated home marker stands out to the left";
     EXPECT_EQ(screen.bounds("marker 2"), QRectF(150, 0, 75, 30));
-    EXPECT_EQ(screen.bounds("Grind").left(), 205);
+    EXPECT_EQ(screen.bounds("Grind").left(), 230);
 }
 
 } // namespace
