@@ -30,8 +30,8 @@ struct VerticalSpacing {
     int foot;
 };
 constexpr VerticalSpacing ROOMY{84, VERTICAL_ALLOWANCE - 84};
-/// A grid that scrolls keeps for itself what it can.
-constexpr VerticalSpacing TIGHT{40, 8};
+/// A grid as tall as the pane, or taller, keeps for itself what it can: the heading is as high as its line.
+constexpr VerticalSpacing TIGHT{30, 4};
 
 int maxColumnsFor(int count)
 {
