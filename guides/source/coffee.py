@@ -120,14 +120,15 @@ TASTE = Step("taste", "Taste it", "", [
 ]))
 
 # The log is a help topic because its way back stays open when it cannot be sent. A way forward would be locked.
+# Each of its forms keeps to two rows of one line, which is all that the lowest window shows without a scroll.
 BREW_LOG = Branch("Let's log this brew.", "", [
     Step("log-recipe", "Your recipe", "That's my recipe.", [
         Say("First, note what you used."),
-    ], form=Form("Your recipe;sendid#log;dontSendIfEmpty", ["Which beans?", "How many grams?"],
+    ], form=Form("Your recipe;sendid#log;dontSendIfEmpty", ["Which beans, and how many grams?"],
                  ["I ground them myself"])),
     Step("log-send", "Send your log", "All done.", [
         Say("If you like, send me your log. Your recipe and your verdict on the taste go with it."),
-    ], form=Form("Your brew log;sendid#log;submit", ["Your name;required;Name", "What would you change?;2"])),
+    ], form=Form("Your brew log;sendid#log;submit", ["Your name;required;Name", "What would you change?"])),
 ])
 
 
@@ -151,6 +152,6 @@ GOODBYE = Step("goodbye", "Enjoy", "Let's make another cup.", [
     Say("That's all there is to it. Take the recipe card with you, and enjoy your coffee!", Picture("morning")),
 ], attachments=RECIPE_CARD, links={"More on coffee": "https://en.wikipedia.org/wiki/Coffee"})
 
-GUIDE = Guide(folder="coffee", file_name="Plovana.tamoproj", version="1.0",
+GUIDE = Guide(folder="coffee", file_name="Plovana.tamoproj", version="1.1",
               guid="6f0c1b52-8d3e-4a77-9c41-2b5e7a90d3c8", title="A good cup of coffee", presenter="Maya",
               speaker=english_speaker, steps=[WELCOME, KIT, GRIND, METHOD, TASTE, EXTRAS, GOODBYE])

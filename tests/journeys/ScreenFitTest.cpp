@@ -10,6 +10,9 @@ using namespace std::chrono_literals;
 namespace tamo {
 namespace {
 
+/// The panels that a step puts on the media pane.
+const QStringList PANELS{"zonePanel", "formPanel"};
+
 /// The smallest window, the desktop one, a wide one, and a large tablet at one and a half times.
 const QSize SIZES[] = {{960, 500}, {1024, 768}, {1280, 720}, {1365, 1024}};
 
@@ -17,6 +20,7 @@ struct Walk {
     const char* name;
     const char* guide;
     QSize size;
+    bool touch;
     QString about;
     QString ok;
     QString clear;
@@ -29,17 +33,21 @@ struct Walk {
 
 void PrintTo(const Walk& walk, std::ostream* stream)
 {
-    *stream << walk.name << walk.size.width() << 'x' << walk.size.height();
+    *stream << walk.name << walk.size.width() << 'x' << walk.size.height()
+            << (walk.touch ? "Finger" : "Mouse");
 }
 
 std::vector<Walk> walks()
 {
     std::vector<Walk> walks;
     for (const QSize size : SIZES) {
-        walks.push_back({"Coffee", "coffee", size, "About", "OK", "Clear my progress", "Nevermind",
-                         "Nevermind, let's go back.", "Send", "Try again", "submit a response."});
-        walks.push_back({"HebrewQuiz", "hebrew-quiz", size, "אודות", "אישור", "מחיקת ההתקדמות שלי", "לא משנה",
-                         "לא משנה, בוא נחזור חזרה.", "שלח", "נסה שוב", "לשלוח הצעה לתגובה."});
+        // The layout follows the pointer: a mouse is given taller text boxes than a finger, for one.
+        for (const bool touch : {false, true}) {
+            walks.push_back({"Coffee", "coffee", size, touch, "About", "OK", "Clear my progress", "Nevermind",
+                             "Nevermind, let's go back.", "Send", "Try again", "submit a response."});
+            walks.push_back({"HebrewQuiz", "hebrew-quiz", size, touch, "אודות", "אישור", "מחיקת ההתקדמות שלי",
+                             "לא משנה", "לא משנה, בוא נחזור חזרה.", "שלח", "נסה שוב", "לשלוח הצעה לתגובה."});
+        }
     }
     return walks;
 }
@@ -71,6 +79,16 @@ const QQuickItem* dialogOf(const QQuickItem* item)
     return nullptr;
 }
 
+/// Whether the item shows a scroll bar, which it does exactly where it has to be scrolled to show all that it
+/// holds.
+bool scrolls(const QQuickItem& item)
+{
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) {
+        return child->isVisible() && (child->objectName() == "verticalScrollBar" || scrolls(*child));
+    });
+}
+
 /// What the item is drawn in: an open list, which lies over the screen by design, or else its dialog.
 const QQuickItem* layerOf(const QQuickItem* item)
 {
@@ -89,13 +107,14 @@ struct Ink {
 };
 
 /// Goes through every step of both shipped guides, their group lists, the system screens and the dialogs,
-/// with a finger at each size, and checks on each screen that no text runs out of the window and that no two
-/// texts of one layer are drawn over each other.
+/// with a mouse and with a finger at each size, and checks on each screen that no text runs out of the
+/// window, that no two texts of one layer are drawn over each other, and that the tiles and forms need no
+/// scroll.
 class ScreenFitTest : public testing::TestWithParam<Walk>, protected PlayerDriver {
 protected:
     void SetUp() override
     {
-        device.touch = true;
+        device.touch = GetParam().touch;
         shipFolder(GetParam().guide);
         start().resize(GetParam().size);
         screen().wait(2s);
@@ -117,13 +136,20 @@ protected:
 
     void check(const QString& screenName)
     {
-        const QString name = QStringLiteral("fit-%1-%2x%3-%4")
+        const QString name = QStringLiteral("fit-%1-%2x%3-%4-%5")
                                  .arg(GetParam().guide)
                                  .arg(GetParam().size.width())
                                  .arg(GetParam().size.height())
-                                 .arg(screenName);
+                                 .arg(GetParam().touch ? "finger" : "mouse", screenName);
         screen().saveScreenshot(name);
         SCOPED_TRACE(name.toStdString());
+
+        // The guides are written so that their tiles and forms show whole, without a scroll.
+        for (const QQuickItem* item : screen().items()) {
+            if (PANELS.contains(item->objectName())) {
+                EXPECT_FALSE(scrolls(*item)) << item->objectName().toStdString() << " scrolls";
+            }
+        }
 
         // A pixel of rounding is no fault.
         const QRectF window = QRectF({}, player().window().size()).adjusted(-1, -1, 1, 1);

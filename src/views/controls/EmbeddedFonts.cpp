@@ -22,7 +22,9 @@ void nameFamilies()
         QFont::insertSubstitutions(name, {quicksand, hebrew, sans});
     for (const QString& name : {u"hebrewFont"_s, u"hebrewFontNoCFF"_s})
         QFont::insertSubstitutions(name, {hebrew, sans});
-    QFont::insertSubstitutions(u"myFont"_s, {sans, hebrew});
+    // The about box names a face that does not come with the player.
+    for (const QString& name : {u"myFont"_s, u"FbSpoilerEng"_s})
+        QFont::insertSubstitutions(name, {sans, hebrew});
 }
 
 } // namespace

@@ -19,8 +19,9 @@ constexpr int VERTICAL_ALLOWANCE = 120;
 /// What the widest tile leaves of the pane.
 constexpr int ROOM_BESIDE_TILE = 120;
 
-/// A tile whose icon has not loaded, or that has none, is as wide as a label needs. Without this it would
-/// have no size at all, and an icon that never loads would leave its choice out of reach.
+/// A tile without an icon, or whose icon could not be had, is as wide as a label needs. Without this it would
+/// have no size at all, and its choice would be out of reach. One whose icon is still loading has no size
+/// yet, so that its first showing gives the same grid as a later one.
 constexpr int LABEL_TILE_WIDTH = 200;
 
 /// How the vertical allowance divides into the heading above the grid and the foot below it.
@@ -29,8 +30,8 @@ struct VerticalSpacing {
     int foot;
 };
 constexpr VerticalSpacing ROOMY{84, VERTICAL_ALLOWANCE - 84};
-/// A grid that scrolls keeps for itself what it can.
-constexpr VerticalSpacing TIGHT{40, 8};
+/// A grid as tall as the pane, or taller, keeps for itself what it can: the heading is as high as its line.
+constexpr VerticalSpacing TIGHT{30, 4};
 
 int maxColumnsFor(int count)
 {
@@ -41,27 +42,31 @@ int maxColumnsFor(int count)
     return count <= LAST_COUNT_OF_SIX ? 6 : 0;
 }
 
-int widthCandidate(QSize icon, int currentTileWidth)
+int widthCandidate(const TileIcon& icon, int currentTileWidth)
 {
+    if (icon.isLoading)
+        return 0;
     const int fromIcon =
-        icon.isEmpty() ? LABEL_TILE_WIDTH : icon.width() + 2 * TileGrid::LEFT_AND_RIGHT_MARGIN;
+        icon.size.isEmpty() ? LABEL_TILE_WIDTH : icon.size.width() + 2 * TileGrid::LEFT_AND_RIGHT_MARGIN;
     return std::max(fromIcon, currentTileWidth);
 }
 
-int heightCandidate(QSize icon)
+int heightCandidate(const TileIcon& icon)
 {
-    const int iconHeight = icon.isEmpty() ? 0 : icon.height();
+    if (icon.isLoading)
+        return 0;
+    const int iconHeight = icon.size.isEmpty() ? 0 : icon.size.height();
     return iconHeight + 2 * TileGrid::TOP_AND_BOTTOM_MARGIN + TileGrid::LABEL_HEIGHT;
 }
 
 } // namespace
 
-TileGrid TileGrid::layOut(QSize pane, const QList<QSize>& icons, int currentTileWidth)
+TileGrid TileGrid::layOut(QSize pane, const QList<TileIcon>& icons, int currentTileWidth)
 {
     const int count = static_cast<int>(icons.size());
     int tileWidth = 0;
     int tileHeight = 0;
-    for (const QSize icon : icons) {
+    for (const TileIcon& icon : icons) {
         tileWidth = std::max(tileWidth, widthCandidate(icon, currentTileWidth));
         tileHeight = std::max(tileHeight, heightCandidate(icon));
     }

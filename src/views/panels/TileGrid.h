@@ -7,6 +7,14 @@
 
 namespace tamo {
 
+/// A tile's icon, as the grid measures it.
+struct TileIcon {
+    /// The picture is still on its way, so the tile has no size yet.
+    bool isLoading = false;
+    /// Empty where the choice names no picture or it could not be had.
+    QSize size;
+};
+
 /// Where the panel of a zone stands on the media pane, and how its tiles are laid out in it.
 struct TileGrid {
     Q_GADGET
@@ -27,9 +35,8 @@ public:
     /// The label beneath a tile's icon.
     static constexpr int LABEL_HEIGHT = 26;
 
-    /// Takes the size of each tile's icon, which is empty where none has loaded, and the width at which
-    /// the tiles are drawn now.
-    static TileGrid layOut(QSize pane, const QList<QSize>& icons, int currentTileWidth);
+    /// Takes each tile's icon and the width at which the tiles are drawn now.
+    static TileGrid layOut(QSize pane, const QList<TileIcon>& icons, int currentTileWidth);
 
     int rowSpacing() const { return TILE_VERTICAL_SPACING; }
     int topAndBottomMargin() const { return TOP_AND_BOTTOM_MARGIN; }

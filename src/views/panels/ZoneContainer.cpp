@@ -49,9 +49,9 @@ void ZoneContainer::setPaneSize(QSize size)
 
 void ZoneContainer::layOut()
 {
-    QList<QSize> icons;
+    QList<TileIcon> icons;
     for (const auto& tile : m_tiles)
-        icons.append(tile->image().size());
+        icons.append({.isLoading = tile->isIconLoading(), .size = tile->image().size()});
     const int currentTileWidth = static_cast<int>(m_grid.tile.width());
     if (assign(m_grid, TileGrid::layOut(m_paneSize, icons, currentTileWidth)))
         emit gridChanged();

@@ -15,6 +15,9 @@ Item {
     y: host.grid.panel.y
     width: host.grid.panel.width
     height: host.grid.panel.height
+    // A Hebrew reader finds the first choice at the right, as in the forms and dialogs.
+    LayoutMirroring.enabled: SkinContext.hebrewMode
+    LayoutMirroring.childrenInherit: true
 
     Rectangle {
         y: 5
@@ -42,8 +45,6 @@ Item {
         width: scroll.width - 2 * skin.tileInset
         height: skin.host.grid.isTight ? scroll.y : scroll.y - 22
         visible: width > 0
-        LayoutMirroring.enabled: SkinContext.hebrewMode
-        LayoutMirroring.childrenInherit: true
 
         Label {
             anchors.left: parent.left

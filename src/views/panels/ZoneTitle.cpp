@@ -15,9 +15,9 @@ ZoneTitle::ZoneTitle(ContentZoneVO& contentZone, const TamoModel& model, EventBu
     , m_isChecked(contentZone.progressStatus() != ProgressStatusType::NOT_SEEN && !model.quizMode())
 {
     m_loading = library.loadPicture(contentZone.icon(), [this](const Result<QImage>& picture) {
-        if (!picture)
-            return;
-        m_image = *picture;
+        m_isIconLoading = false;
+        if (picture)
+            m_image = *picture;
         emit imageChanged();
     });
 }

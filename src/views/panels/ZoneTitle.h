@@ -28,6 +28,8 @@ public:
 
     QString text() const { return m_text; }
     QImage image() const { return m_image; }
+    /// Its picture has neither come nor failed yet.
+    bool isIconLoading() const { return m_isIconLoading; }
     /// The user had been there when the tile was built. A quiz does not tell.
     bool isChecked() const { return m_isChecked; }
 
@@ -38,6 +40,7 @@ public:
     Q_INVOKABLE void click();
 
 signals:
+    /// Also when the picture could not be had, which leaves the image empty.
     void imageChanged();
     void enabledChanged();
 
@@ -47,6 +50,7 @@ private:
     const QString m_text;
     const bool m_isChecked;
     QImage m_image;
+    bool m_isIconLoading = true;
     bool m_isEnabled = false;
     Subscription m_loading;
 };

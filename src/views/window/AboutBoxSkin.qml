@@ -36,7 +36,7 @@ Button {
         x: 270
         y: 100
         color: Theme.text
-        font.family: "myFont"
+        font.family: "FbSpoilerEng"
         font.pixelSize: 18
         text: "Version 1.0"
     }

@@ -26,8 +26,7 @@ constexpr std::array SCREEN_FORMATS{ScreenFormat{4.0 / 3, 0}, ScreenFormat{3.0 /
 
 size_t nearestFormatIndex(QSizeF window)
 {
-    const double ratio =
-        std::max(window.width(), window.height()) / std::min(window.width(), window.height());
+    const double ratio = windowRatio(window);
     const auto isNearerTheFirst = [ratio](const ScreenFormat& narrow, const ScreenFormat& wide) {
         return ratio <= narrow.ratio + (wide.ratio - narrow.ratio) / 2;
     };
@@ -67,6 +66,12 @@ QString imageAt(const InstructionVO& tip, size_t index)
 
 } // namespace
 
+double windowRatio(QSizeF windowSize)
+{
+    return std::max(windowSize.width(), windowSize.height())
+           / std::min(windowSize.width(), windowSize.height());
+}
+
 std::optional<Background> ofStep(const StepVO& step, QSizeF windowSize)
 {
     for (const InstructionVO* tip : step.instructions()) {
@@ -89,8 +94,10 @@ Background ofProject(const StepVO& firstStep, QSizeF windowSize)
     for (const InstructionVO* tip : firstStep.instructions()) {
         if (isPlainTip(*tip))
             return {colorAt(*tip, 1), imageAt(*tip, 1)};
-        if (isMultiFormatTip(*tip))
-            return {.imageFile = imageAt(*tip, SCREEN_FORMATS.size() + nearestFormatIndex(windowSize))};
+        if (isMultiFormatTip(*tip)) {
+            const QString file = imageAt(*tip, SCREEN_FORMATS.size() + nearestFormatIndex(windowSize));
+            return {.imageFile = file, .isForFormat = !file.isEmpty()};
+        }
     }
     return {};
 }

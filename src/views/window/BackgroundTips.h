@@ -18,7 +18,12 @@ struct Background {
     std::optional<QColor> color;
     /// The path of the picture, or empty for none.
     QString imageFile;
+    /// The picture is the one for the window's format, from a tip that holds one for each.
+    bool isForFormat = false;
 };
+
+/// The longer side over the shorter, the same upright as lying down.
+double windowRatio(QSizeF windowSize);
 
 /// The step's own background, which is a colour or a picture but not both, if it has one.
 std::optional<Background> ofStep(const StepVO& step, QSizeF windowSize);

@@ -17,29 +17,38 @@ WindowBackground::WindowBackground(EventBus& bus, const PlaybackPM& playback,
     , m_library(library)
 {
     // The first step is chosen on the same notice, and may be shown at once.
-    m_subscriptions += bus.subscribe(
-        StructureChangeEvent::STRUCTURE_PARSED,
-        [this] {
-            m_projectBackground = {};
-            chooseProjectBackground();
-        },
-        EventBus::Priority::High);
+    m_subscriptions += bus.subscribe(StructureChangeEvent::STRUCTURE_PARSED, this,
+                                     &WindowBackground::chooseProjectBackground, EventBus::Priority::High);
     m_subscriptions +=
         bus.subscribe(BreadCrumbEvent::SLIDE_OUT_COMPLETE, this, &WindowBackground::showStepBackground);
 }
 
 void WindowBackground::chooseProjectBackground()
 {
+    m_projectBackground = {};
+    const TamoModel& model = m_playback.tamoModel();
+    if (const auto* firstStep = model.getElementById<StepVO>(model.getFirstStepId()))
+        m_projectBackground = BackgroundTips::ofProject(*firstStep, m_windowSize);
+    if (m_projectBackground.isForFormat)
+        m_projectImageRatio = BackgroundTips::windowRatio(m_windowSize);
+}
+
+/// A window that has turned or changed its shape since takes the guide's picture for its new format. One
+/// that found no picture for its format when the guide was read never takes one.
+void WindowBackground::chooseProjectImageForNewFormat()
+{
+    const double ratio = BackgroundTips::windowRatio(m_windowSize);
     const TamoModel& model = m_playback.tamoModel();
     const auto* firstStep = model.getElementById<StepVO>(model.getFirstStepId());
-    if (!firstStep)
+    if (m_projectImageRatio == 0 || ratio == m_projectImageRatio || !firstStep)
         return;
 
-    // Where the window has taken a format that the guide has no picture for, the picture before stays.
-    BackgroundTips::Background chosen = BackgroundTips::ofProject(*firstStep, m_windowSize);
-    if (chosen.imageFile.isEmpty())
-        chosen.imageFile = m_projectBackground.imageFile;
-    m_projectBackground = chosen;
+    // Where the guide has no picture for the new format, the picture before stays.
+    const BackgroundTips::Background chosen = BackgroundTips::ofProject(*firstStep, m_windowSize);
+    if (chosen.isForFormat) {
+        m_projectBackground.imageFile = chosen.imageFile;
+        m_projectImageRatio = ratio;
+    }
 }
 
 void WindowBackground::showStepBackground()
@@ -54,7 +63,7 @@ void WindowBackground::showStepBackground()
         loadImage(own->imageFile);
         return;
     }
-    chooseProjectBackground();
+    chooseProjectImageForNewFormat();
     setColor(m_projectBackground.color.value_or(DEFAULT_COLOR));
     loadImage(m_projectBackground.imageFile);
 }

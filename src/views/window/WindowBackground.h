@@ -40,6 +40,7 @@ signals:
 
 private:
     void chooseProjectBackground();
+    void chooseProjectImageForNewFormat();
     void showStepBackground();
     void setColor(const QColor& color);
     void loadImage(const QString& file);
@@ -50,6 +51,9 @@ private:
     MediaLibrary& m_library;
     QSizeF m_windowSize;
     BackgroundTips::Background m_projectBackground;
+    /// The window's ratio when the project's picture was chosen for its format, or 0 where it was not. A new
+    /// guide leaves it as it is.
+    double m_projectImageRatio = 0;
     QColor m_color = Qt::transparent;
     QImage m_image;
     Subscription m_loading;

@@ -33,3 +33,8 @@ inline void PrintTo(const QPointF& point, std::ostream* stream)
 {
     *stream << QDebug::toString(point).toStdString();
 }
+
+inline void PrintTo(const QSize& size, std::ostream* stream)
+{
+    *stream << QDebug::toString(size).toStdString();
+}

@@ -9,9 +9,11 @@ constexpr QSize WIDE_PANE{1024, 540};
 /// The size of the shipped guides' icons.
 constexpr QSize ICON{160, 130};
 
-QList<QSize> icons(int count, QSize icon = ICON)
+constexpr TileIcon LOADING{.isLoading = true};
+
+QList<TileIcon> icons(int count, QSize icon = ICON)
 {
-    return QList<QSize>(count, icon);
+    return QList<TileIcon>(count, {.size = icon});
 }
 
 int rowsOf(const TileGrid& grid, int count)
@@ -35,7 +37,7 @@ TEST(TileGridTest, TheCountOfTilesLimitsTheColumns)
 
 TEST(TileGridTest, TilesTakeTheSizeOfTheLargestIconAndTheGridIsCentred)
 {
-    const TileGrid grid = TileGrid::layOut(WIDE_PANE, {ICON, {100, 150}, {}}, 0);
+    const TileGrid grid = TileGrid::layOut(WIDE_PANE, {{.size = ICON}, {.size = {100, 150}}, {}}, 0);
     EXPECT_EQ(grid.tile, QSizeF(160 + 2 * 22, 150 + 2 * 30 + TileGrid::LABEL_HEIGHT));
     EXPECT_EQ(grid.columns, 3);
     EXPECT_EQ(grid.panel, QRectF((1024 - 692) / 2, (540 - 356) / 2, 3 * 204 + 80, 236 + 120));
@@ -80,6 +82,18 @@ TEST(TileGridTest, TilesWithoutAnIconAreStillLargeEnoughToReadAndTap)
         EXPECT_GE(grid.tile.width(), 130);
         EXPECT_GE(grid.tile.height(), 44);
     }
+}
+
+TEST(TileGridTest, ATileWhoseIconIsStillLoadingHasNoSizeYet)
+{
+    const QList<TileIcon> small = icons(3, {100, 80});
+    EXPECT_EQ(TileGrid::layOut(WIDE_PANE, {small[0], LOADING, LOADING}, 0),
+              TileGrid::layOut(WIDE_PANE, small, 0))
+        << "the first showing gives the same grid as a later one";
+
+    const TileGrid none = TileGrid::layOut(WIDE_PANE, {LOADING, LOADING}, 0);
+    EXPECT_EQ(none.tile, QSizeF(0, 0));
+    EXPECT_EQ(none.columns, 0);
 }
 
 TEST(TileGridTest, APanelWithoutTilesHasNoColumns)

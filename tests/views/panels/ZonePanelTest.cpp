@@ -1,6 +1,7 @@
 #include "playback/PanelMaker.h"
 #include "playback/ResponsePMEvent.h"
 #include "support/core/NoticeLog.h"
+#include "support/platform/MediaBytes.h"
 #include "support/playback/PlaybackRig.h"
 #include "views/panels/PreviewZoneObject.h"
 
@@ -104,6 +105,28 @@ TEST_F(ZonePanelTest, ClosingAndMovingBackDisableTheTilesAndOnlyAChoosePanelReop
         EXPECT_EQ(openness(), (std::vector<bool>{true, false, false})) << "the labels stay after a skip back";
         playFor(10s);
         EXPECT_EQ(openness()[1], atTheEnd[1]);
+    }
+}
+
+TEST_F(ZonePanelTest, TilesStandAsWideAtTheFirstShowingOfTheirStepAsLater)
+{
+    objects.http.serveFolder(QUrl::fromLocalFile("/guide/"), {{"small.png", pictureBytes({100, 80})}});
+    playback.mediaGroup().setSize({1024, 540});
+    const struct {
+        const char* icon;
+        int tileWidth;
+    } cases[] = {{"small.png", 100 + 2 * 22}, {"gone.png", 200}};
+    for (const auto& [icon, tileWidth] : cases) {
+        SCOPED_TRACE(icon);
+        const Element tile = content(31, {step(3)}).note("in;").set("icon", icon);
+        open(project({step(1).next(2).with({instruction(10, 0, 1000), choose(11, 30).onMediaPane()}),
+                      step(2).previous(1).with({instruction(20, 0, 1000)}), chooseZone(30, {tile})}));
+        for (const char* showing : {"first", "later"}) {
+            show(2);
+            show(1);
+            playFor(1s);
+            EXPECT_EQ(panel().grid().tile.width(), tileWidth) << showing;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "support/views/SkinRig.h"
 #include "views/systemsteps/outline/OutlineClicks.h"
 #include "views/systemsteps/outline/OutlineImageButton.h"
+#include "views/systemsteps/outline/OutlineLayout.h"
 #include "views/systemsteps/outline/OutlineMoves.h"
 #include "views/systemsteps/outline/OutlinePictures.h"
 #include "views/systemsteps/outline/OutlineRows.h"
@@ -82,6 +83,29 @@ TEST_F(OutlineTest, NestedPathsCycleTheirColoursAndRepeatTheLayersAboveAsMarkers
                             outlineStepMarkerPathC));
 }
 
+TEST_F(OutlineTest, TheRowsOfAPathRepeatItsHomeMarkerOverItsOwnAndEndWhereItEnds)
+{
+    openGuide({played(2).with({choose(20, 30)}),
+               chooseZone(30, {content(31, {played(4).with({choose(40, 50)})})}),
+               chooseZone(50, {content(51, {played(6)})})});
+    OutlineRow& path = click(row(31));
+    OutlineRow& inner = click(row(51, &path));
+    OutlineLayout layout;
+    layout.place(rows.topLevel(), 600);
+    const auto homeMarkerX = [&](const OutlineRow& shown) {
+        return layout.find(shown.id())->bounds.x() + OutlinePictures::markersX(shown);
+    };
+    const auto rightEdge = [&](const OutlineRow& shown) { return layout.find(shown.id())->bounds.right(); };
+
+    EXPECT_EQ(OutlinePictures::markersX(path), 0);
+    for (const OutlineRow* inPath : {&row(4, &path), &inner, &row(6, &inner)}) {
+        SCOPED_TRACE(inPath->outlineStep().stepId());
+        EXPECT_EQ(OutlinePictures::markersX(*inPath), OutlineLayout::GROUP_MARKER_OFFSET);
+        EXPECT_EQ(homeMarkerX(*inPath), homeMarkerX(path));
+        EXPECT_EQ(rightEdge(*inPath), rightEdge(path));
+    }
+}
+
 TEST_F(OutlineTest, EachLevelOfHelpInsideHelpTakesTheNextColourAndAPathInHelpKeepsItsLevel)
 {
     openGuide({played(2).next(99).with({help(20, 30)}), step(99),
@@ -150,6 +174,18 @@ TEST_F(OutlineTest, AClickWhileRowsSlideInOpensNoStepButStillClosesTheOtherRows)
     EXPECT_TRUE(path.isOpen());
 }
 
+TEST_F(OutlineTest, AResponseToTheSelectedStepGlowsAtOnceAndItsTargetDoesNot)
+{
+    openGuide({played(2).next(3), played(3).next(99).with({skip(30, 3, "Once more.")}), step(99)});
+    OutlineRow& selected = click(row(3));
+    ASSERT_TRUE(selected.glows);
+
+    EXPECT_FALSE(row(99, &selected).glows);
+    OutlineRow& onceMore = row(3, &selected);
+    EXPECT_TRUE(onceMore.glows);
+    EXPECT_FALSE(click(onceMore).children.front()->glows);
+}
+
 TEST_F(OutlineTest, AHiddenChoiceIsRevealedByItsTargetAndConcealedAgainWhenItCloses)
 {
     openGuide({played(2).with({choose(20, 30)}),
@@ -193,11 +229,13 @@ TEST(OutlineRowSkinTest, MarkersStandSideBySideAndTheLabelFollowsTheLast)
         EXPECT_EQ(row.labelX(), labelX) << markers.size() << " markers";
     }
 
-    row.setLook({.label = "Grind", .markers = {marker, marker, marker}, .bounds = {0, 0, 370, 30}});
+    row.setLook(
+        {.label = "Grind", .markers = {marker, marker, marker}, .markersX = -25, .bounds = {25, 0, 370, 30}});
     ScreenDriver& screen = rig.show(QUrl("qrc:/Tamo/Outline/OutlineImageButtonSkin.qml"), row);
-    EXPECT_EQ(screen.bounds("marker 1"), QRectF(75, 0, 75, 30));
+    EXPECT_EQ(screen.bounds("marker 0"), QRectF(0, 0, 75, 30))
+        << "a repeated home marker stands out to the left";
     EXPECT_EQ(screen.bounds("marker 2"), QRectF(150, 0, 75, 30));
-    EXPECT_EQ(screen.bounds("Grind").left(), 205);
+    EXPECT_EQ(screen.bounds("Grind").left(), 230);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "playback/AutoPausePlaybackEvent.h"
 #include "support/app/PlayerDriver.h"
 #include "support/core/NoticeLog.h"
+#include "support/platform/MediaBytes.h"
+
+#include <QFont>
+#include <QFontInfo>
 
 #include <gmock/gmock.h>
 
@@ -24,11 +28,48 @@ TEST(PlayerWindowTest, TheAboutBoxClosesOnAClickInsideOrOutside)
         screen.click("About");
         screen.wait(200ms);
         screen.saveScreenshot("about");
-        EXPECT_TRUE(screen.shows("Version 1.0"));
+        const auto font = screen.item("Version 1.0").property("font").value<QFont>();
+        EXPECT_EQ(font.family(), "FbSpoilerEng");
+        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << "as any face that does not come with it";
         EXPECT_FALSE(screen.item("btnSettings").property("selected").toBool());
 
         screen.click(point);
         EXPECT_FALSE(screen.shows("Version 1.0"));
+    }
+}
+
+TEST(PlayerWindowTest, TheGuidesPictureIsChosenAgainForANewFormatOnlyWhereItWasChosenForAFormat)
+{
+    // The first step's tip holds the step's pictures for the five formats, then the guide's.
+    const auto firstStep = [](const QString& guideAt4To3, const QString& guideAt16To9) {
+        QStringList files(10, "NotAssigned.png");
+        files[5] = guideAt4To3;
+        files[7] = guideAt16To9;
+        Elements formats;
+        for (int index = 0; index < files.size(); ++index)
+            formats.push_back(image(10 + index, 0, 0).file(files[index]));
+        return step(1).next(2).with(
+            {tip(9).note("multiple backgrounds").with(formats), instruction(3, 0, 100)});
+    };
+    const struct {
+        const char* name;
+        QString guideAt4To3;
+        QSize shownAt16To9;
+    } cases[] = {{"chosen for 4:3", "narrow.png", {160, 90}}, {"none for 4:3", "NotAssigned.png", {0, 0}}};
+    for (const auto& [name, guideAt4To3, shownAt16To9] : cases) {
+        SCOPED_TRACE(name);
+        PlayerDriver driver;
+        driver.ship(project({firstStep(guideAt4To3, "wide.png"), step(2).with({instruction(4, 0, 100)})}),
+                    {{"narrow.png", pictureBytes({40, 30})}, {"wide.png", pictureBytes({160, 90})}});
+        ScreenDriver& screen = driver.start();
+        screen.resize({1024, 768});
+        driver.playToEnd();
+
+        screen.resize({1280, 720});
+        driver.goOnTo(2);
+        const WindowBackground& background = driver.views().background;
+        EXPECT_EQ(background.image().size(), shownAt16To9);
+        EXPECT_EQ(background.color(), QColor(WindowBackground::DEFAULT_COLOR));
     }
 }
 

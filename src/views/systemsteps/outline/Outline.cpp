@@ -143,6 +143,7 @@ RowLook Outline::lookOf(const PlacedRow& placed) const
     return {.label = row.outlineStep().label(),
             .background = image(pictures.backgroundOf(row)),
             .markers = markers,
+            .markersX = OutlinePictures::markersX(row),
             .statusIcon = image(pictures.statusIconOf(row)),
             .tagIcon = image(pictures.tagIconOf(row)),
             .isTarget = row.kind() == OutlineRow::Kind::Target,

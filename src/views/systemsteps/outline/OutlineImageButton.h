@@ -12,6 +12,7 @@ struct RowLook {
     QString label;
     QUrl background;
     QList<QUrl> markers;
+    int markersX = 0;
     QUrl statusIcon;
     QUrl tagIcon;
     bool isTarget = false;
@@ -36,6 +37,7 @@ class OutlineImageButton : public QObject {
     Q_PROPERTY(QUrl imgBackgroundUp READ imgBackgroundUp NOTIFY lookChanged)
     Q_PROPERTY(QList<QUrl> markers READ markers CONSTANT)
     Q_PROPERTY(int markerWidth READ markerWidth CONSTANT)
+    Q_PROPERTY(int markersX READ markersX CONSTANT)
     Q_PROPERTY(QUrl statusIcon READ statusIcon NOTIFY lookChanged)
     Q_PROPERTY(QUrl tagIcon READ tagIcon CONSTANT)
     Q_PROPERTY(bool isTarget READ isTarget CONSTANT)
@@ -58,6 +60,7 @@ public:
     int labelX() const;
     QUrl imgBackgroundUp() const { return m_look.background; }
     QList<QUrl> markers() const { return m_look.markers; }
+    int markersX() const { return m_look.markersX; }
     /// The markers stand side by side, each this wide.
     static int markerWidth();
     QUrl statusIcon() const { return m_look.statusIcon; }

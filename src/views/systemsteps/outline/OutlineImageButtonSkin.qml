@@ -42,13 +42,14 @@ Button {
     Picture {
         objectName: "glow"
         anchors.fill: parent
-        anchors.leftMargin: Math.max(0, grpMarkers.width - 25)
+        anchors.leftMargin: Math.max(0, grpMarkers.x + grpMarkers.width - 25)
         source: skin.host.glows ? "qrc:/pictures/outlineGlow.svg" : ""
     }
 
     Row {
         id: grpMarkers
 
+        x: skin.host.markersX
         height: parent.height
 
         Repeater {

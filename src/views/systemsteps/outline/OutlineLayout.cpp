@@ -23,7 +23,9 @@ int widthOf(const OutlineRow& row)
 {
     if (row.kind() == Kind::Target)
         return OutlineLayout::WIDTH_TARGET;
-    return row.isExpanded ? OutlineLayout::WIDTH_EXPANDED : OutlineLayout::WIDTH;
+    if (row.isExpanded)
+        return OutlineLayout::WIDTH_EXPANDED;
+    return row.parent() ? OutlineLayout::WIDTH : OutlineLayout::WIDTH_TOP_LEVEL;
 }
 
 } // namespace
@@ -77,16 +79,15 @@ void OutlineLayout::placeWithChildren(OutlineRow& row, QPoint topLeft, QPoint sl
     if (row.children.empty())
         return;
 
-    const QPoint nextColumn = topLeft + QPoint(WIDTH_EXPANDED - WIDTH, 0);
+    // The children stand in the row's content area, which ends where the row ends.
+    const QPoint contentArea = topLeft + QPoint(widthOf(row) - WIDTH, 0);
     const QPoint oneRowDown(0, HEIGHT);
     if (row.kind() == Kind::Step)
-        placeUpward(row.children, nextColumn);
-    else if (row.kind() == Kind::Topic)
-        placeDownward(row.children, nextColumn + oneRowDown);
-    else if (row.stacksChildren())
-        placeDownward(row.children, topLeft + oneRowDown);
+        placeUpward(row.children, contentArea);
+    else if (row.kind() == Kind::Topic || row.stacksChildren())
+        placeDownward(row.children, contentArea + oneRowDown);
     else
-        placeWithChildren(*row.children.front(), topLeft + QPoint(WIDTH_TARGET, 0), {-WIDTH_TARGET, 0});
+        placeWithChildren(*row.children.front(), contentArea + QPoint(WIDTH_TARGET, 0), {-WIDTH_TARGET, 0});
 }
 
 } // namespace tamo

@@ -21,9 +21,15 @@ struct PlacedRow {
 class OutlineLayout {
 public:
     static constexpr int HEIGHT = 30;
+    /// A row in another's children, and the room from a row's children to its right edge.
     static constexpr int WIDTH = 370;
     static constexpr int WIDTH_EXPANDED = 775;
     static constexpr int WIDTH_TARGET = 300;
+    /// Where the markers of a row begin that repeats the home marker of the path above it.
+    static constexpr int GROUP_MARKER_OFFSET = -25;
+    /// A row of the top level, so that the rows of a path stand where their home marker stands over the
+    /// path's own, and end where the path ends.
+    static constexpr int WIDTH_TOP_LEVEL = WIDTH - GROUP_MARKER_OFFSET;
 
     /// Centres a short top level, and moves it down as far as the rows opened above it need.
     void place(const OutlineRow::List& topLevel, int viewHeight);

@@ -1,6 +1,7 @@
 #include "views/systemsteps/outline/OutlinePictures.h"
 
 #include "model/TamoModel.h"
+#include "views/systemsteps/outline/OutlineLayout.h"
 #include "views/systemsteps/outline/OutlineRows.h"
 
 #include <algorithm>
@@ -137,6 +138,13 @@ std::vector<Key> OutlinePictures::markersOf(const OutlineRow& row)
     std::vector<Key> markers = markersOf(*row.parent());
     markers.push_back(layerMarkerOf(*row.parent()));
     return markers;
+}
+
+int OutlinePictures::markersX(const OutlineRow& row)
+{
+    const bool repeatsHome =
+        row.parent() && row.parent()->stacksChildren() && markersOf(row).front() == outlineStepMarkerHome;
+    return repeatsHome ? OutlineLayout::GROUP_MARKER_OFFSET : 0;
 }
 
 std::optional<Key> OutlinePictures::statusIconOf(const OutlineRow& row) const

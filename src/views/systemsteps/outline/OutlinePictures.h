@@ -24,6 +24,9 @@ public:
     Key backgroundOf(const OutlineRow& row) const;
     /// One for each layer that the row lies in within its column, from the outermost.
     static std::vector<Key> markersOf(const OutlineRow& row);
+    /// Where the markers begin, from the row's left edge. A home marker that a row repeats from the path
+    /// above it stands out to the left, over the path's own.
+    static int markersX(const OutlineRow& row);
     /// "Here", or the check mark.
     std::optional<Key> statusIconOf(const OutlineRow& row) const;
     /// The mark of a return, or of the end.

@@ -137,10 +137,11 @@ void OutlineRows::addRow(OutlineRow* parent, const OutlineStep& node)
 {
     OutlineRow::List& level = parent ? parent->children : m_topLevel;
     OutlineRow& row = *level.emplace_back(std::make_unique<OutlineRow>(++m_lastRowId, parent, node));
-    if (row.kind() != Kind::Step)
-        return;
-    row.glows = parent && node.stepId() == m_outlineSelectedStepId;
-    addPathRows(parent, node);
+    // Whatever opens among a row's children shows at once that it is, or leads to, the step last selected.
+    // A target only shows the way there.
+    row.glows = parent && row.kind() != Kind::Target && node.stepId() == m_outlineSelectedStepId;
+    if (row.kind() == Kind::Step)
+        addPathRows(parent, node);
 }
 
 void OutlineRows::addRow(OutlineRow* parent, std::unique_ptr<OutlineStep> ownNode)
