@@ -65,10 +65,20 @@ protected:
         screen().wait(1s);
     }
 
+    /// Lets what waits through, and waits until the player has heard every answer, in real time as the server
+    /// gives it.
     void answerLate()
     {
         rig.letSubmissionsThrough();
-        rig.exchange();
+        const SubmissionRecord records[] = {SubmissionRecord::rating(), SubmissionRecord::feedbackOn(2),
+                                            SubmissionRecord::form(21), SubmissionRecord::form(31)};
+        const auto isAnswered = [&] {
+            rig.exchange();
+            return std::ranges::none_of(records, [this](const SubmissionRecord& record) {
+                return beans().submissions.state(record) == SendState::Sending;
+            });
+        };
+        ASSERT_TRUE(screen().waitFor(isAnswered));
         screen().wait(3s);
     }
 
@@ -124,7 +134,7 @@ TEST_F(SendOnceTest, AFormLeftWhileItIsSentShowsItsSendOnEveryWayBackAndIsSentOn
         tap("Reset");
         tap("Reset");
         sendTheForm();
-        screen().wait(3s);
+        answerLate();
         EXPECT_EQ(rig.count(FORMS), sentBefore + 2);
         tap("Reset");
     }
@@ -220,8 +230,7 @@ TEST_F(SendOnceTest, ASendThatFailsAfterItsScreenIsGoneIsOfferedAgain)
     EXPECT_TRUE(screen().shows("Try again"));
     rig.server().setServiceBehaviour(Behaviour::Accept);
     tap("Try again");
-    rig.exchange();
-    screen().wait(3s);
+    answerLate();
     EXPECT_TRUE(feedbackOnGrind().sentSuccessfully);
     EXPECT_EQ(rig.count(FEEDBACKS), 1);
 }
