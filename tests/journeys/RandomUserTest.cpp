@@ -37,6 +37,8 @@ constexpr int ACTIONS_IN_SESSION = 60;
 constexpr int MAX_BURST = 6;
 /// An autoplay can walk a guide from start to end.
 constexpr int CALM_ROUNDS = 20;
+/// Dialogs that can stand one over the other.
+constexpr int MAX_DIALOGS = 3;
 
 class Dice {
 public:
@@ -288,7 +290,8 @@ protected:
     void checkTheWayOn()
     {
         checkSendsOnce();
-        if (isBlocked()) {
+        // A send dialog may stand over a modal one, and each goes with a click of its own.
+        for (int dialogs = 0; isBlocked() && dialogs < MAX_DIALOGS; ++dialogs) {
             dismissDialog();
             calmDown();
         }
