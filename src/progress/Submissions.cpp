@@ -83,17 +83,9 @@ void Submissions::reset(const SubmissionRecord& record)
     if (m_inFlight.contains(record))
         return;
     setFailed(record, false);
-    if (FeedbackVO* feedback = feedbackRecord(record)) {
-        feedback->sentSuccessfully = false;
-        feedback->sentTime = {};
-        emit stateChanged(record);
-        return;
-    }
-    SendableForm* sendable = form(record);
-    if (!sendable)
-        return;
-    sendable->resetSendInfo();
-    if (!sendable->sendId()) {
+    setSent(record, false, {});
+    const SendableForm* sendable = form(record);
+    if (!sendable || !sendable->sendId()) {
         emit stateChanged(record);
         return;
     }
@@ -105,12 +97,19 @@ void Submissions::reset(const SubmissionRecord& record)
 
 void Submissions::undoReset(const SubmissionRecord& record, const QDateTime& sentTime)
 {
-    FeedbackVO* feedback = feedbackRecord(record);
-    if (!feedback || state(record) != SendState::Unsent)
+    if (record.kind == Kind::Form || state(record) != SendState::Unsent)
         return;
-    feedback->sentSuccessfully = true;
-    feedback->sentTime = sentTime;
+    setSent(record, true, sentTime);
     emit stateChanged(record);
+}
+
+void Submissions::follow(const SubmissionRecord& record, QObject* view, const std::function<void()>& onChange)
+{
+    connect(this, &Submissions::stateChanged, view, [record, onChange](const SubmissionRecord& changed) {
+        if (changed == record)
+            onChange();
+    });
+    connect(this, &Submissions::allStatesChanged, view, onChange);
 }
 
 void Submissions::progressWasReset()
@@ -135,7 +134,8 @@ void Submissions::finish(const SubmissionRecord& record, const std::vector<Submi
     for (const SubmissionRecord& member : sentWith)
         m_inFlight.erase(member);
     if (outcome == Courier::Outcome::Sent) {
-        markSent(sentWith, m_scheduler.now());
+        for (const SubmissionRecord& member : sentWith)
+            setSent(member, true, m_scheduler.now());
         store(record.kind);
     } else {
         setFailed(record, true);
@@ -144,16 +144,14 @@ void Submissions::finish(const SubmissionRecord& record, const std::vector<Submi
         emit stateChanged(member);
 }
 
-void Submissions::markSent(const std::vector<SubmissionRecord>& records, const QDateTime& time)
+void Submissions::setSent(const SubmissionRecord& record, bool isSent, const QDateTime& time)
 {
-    for (const SubmissionRecord& record : records) {
-        if (FeedbackVO* feedback = feedbackRecord(record)) {
-            feedback->sentSuccessfully = true;
-            feedback->sentTime = time;
-        } else if (SendableForm* sendable = form(record)) {
-            sendable->setSentSuccessfully(true);
-            sendable->setSentTime(time);
-        }
+    if (FeedbackVO* feedback = feedbackRecord(record)) {
+        feedback->sentSuccessfully = isSent;
+        feedback->sentTime = time;
+    } else if (SendableForm* sendable = form(record)) {
+        sendable->setSentSuccessfully(isSent);
+        sendable->setSentTime(time);
     }
 }
 

@@ -67,6 +67,9 @@ public:
     /// again. A send under way still counts once it succeeds.
     void progressWasReset();
 
+    /// Calls the view back whenever the record's state may have changed, for as long as the view lives.
+    void follow(const SubmissionRecord& record, QObject* view, const std::function<void()>& onChange);
+
 signals:
     /// The state or the sent time of the record has changed.
     void stateChanged(const tamo::SubmissionRecord& record);
@@ -78,7 +81,7 @@ private:
     std::vector<SubmissionRecord> recordsSentWith(const Parcel& parcel) const;
     void finish(const SubmissionRecord& record, const std::vector<SubmissionRecord>& sentWith,
                 Courier::Outcome outcome);
-    void markSent(const std::vector<SubmissionRecord>& records, const QDateTime& time);
+    void setSent(const SubmissionRecord& record, bool isSent, const QDateTime& time);
     void setFailed(const SubmissionRecord& record, bool hasFailed);
     void store(SubmissionRecord::Kind kind);
     void forgetGuide();

@@ -52,11 +52,7 @@ SendDataPopup::SendDataPopup(const SendContext& context, Parcel parcel)
 {
     enter(State::Normal);
     followRecord();
-    connect(&context.submissions, &Submissions::stateChanged, this, [this](const SubmissionRecord& record) {
-        if (record == m_record)
-            followRecord();
-    });
-    connect(&context.submissions, &Submissions::allStatesChanged, this, &SendDataPopup::followRecord);
+    context.submissions.follow(m_record, this, [this] { followRecord(); });
 }
 
 QString SendDataPopup::status() const

@@ -35,11 +35,7 @@ FormContainer::FormContainer(OperatorFormVO& form, const PlaybackPM& playback, E
     }
     connect(&m_sendDialog, &SendDataOpener::openChanged, this, &FormContainer::visibleChanged);
     connect(&m_sendDialog, &SendDataOpener::closed, this, &FormContainer::onSendDialogClosed);
-    connect(&m_submissions, &Submissions::stateChanged, this, [this](const SubmissionRecord& record) {
-        if (record == m_record)
-            followRecord();
-    });
-    connect(&m_submissions, &Submissions::allStatesChanged, this, &FormContainer::followRecord);
+    m_submissions.follow(m_record, this, [this] { followRecord(); });
 }
 
 QString FormContainer::title() const

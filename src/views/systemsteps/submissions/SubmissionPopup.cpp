@@ -27,11 +27,7 @@ SubmissionPopup::SubmissionPopup(const SendContext& context, PopupParent* popupP
 {
     connect(&m_sendDialog, &SendDataOpener::openChanged, this, &SubmissionPopup::visibleChanged);
     connect(&m_sendDialog, &SendDataOpener::closed, this, &SubmissionPopup::onSendDialogClosed);
-    connect(&submissions(), &Submissions::stateChanged, this, [this](const SubmissionRecord& changed) {
-        if (changed == m_record)
-            followRecord();
-    });
-    connect(&submissions(), &Submissions::allStatesChanged, this, &SubmissionPopup::followRecord);
+    submissions().follow(m_record, this, [this] { followRecord(); });
 }
 
 SubmissionPopup::~SubmissionPopup() = default;
